@@ -1,0 +1,45 @@
+# Pellix: the two commands are `make run` and `make test`.
+BUILD  ?= build
+NATIVE := $(BUILD)/native
+WIN    := $(BUILD)/win32
+JOBS   ?= $(shell nproc)
+
+.PHONY: all deps build native win32 test unit e2e run bench dist clean
+
+all: build
+
+# Installs whatever a fresh Debian machine lacks (as root, or with sudo).
+deps:
+	@tools/deps.sh
+
+build: deps native win32
+
+native:
+	cmake -S . -B $(NATIVE) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(NATIVE) -j$(JOBS)
+
+win32:
+	cmake -S . -B $(WIN) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
+	cmake --build $(WIN) -j$(JOBS)
+
+test: build
+	$(MAKE) --no-print-directory unit
+	$(MAKE) --no-print-directory e2e
+
+unit:
+	ctest --test-dir $(NATIVE) --output-on-failure -j$(JOBS)
+
+e2e:
+	tools/e2e.sh $(WIN)
+
+run: build
+	tools/run.sh $(WIN)
+
+bench: build
+	$(NATIVE)/bench/pellix_bench
+
+dist: build
+	tools/dist.sh $(WIN)
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,95 @@
+#pragma once
+// Drives the real programs from another process the way a user or the
+// guided demonstration does: starts them, finds their windows and message
+// boxes, sends characters, commands and menu keys, reads the clipboard and
+// takes screenshots.
+#include "framework/Win32.h"
+
+#include <string>
+#include <vector>
+
+namespace harness {
+
+// Full Windows path of a program built beside the driver ("pellix.exe",
+// "install.exe"); the driver lives two folders below them.
+std::string ProgramPath(const std::string& exeName);
+
+// The Windows directory, where the programs keep their settings files.
+std::string WindowsDirectory();
+
+// A program started as a separate process. The destructor ends it if a test
+// left it running, so one failing test cannot break the next.
+class Program {
+public:
+    Program() = default;
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program();
+
+    // Starts `exeName` with `arguments` and waits until it is idle.
+    bool Start(const std::string& exePath, const std::string& arguments = "");
+    DWORD Id() const { return info_.dwProcessId; }
+    bool Running() const;
+    // Waits for the process to end; returns false on timeout.
+    bool WaitForExit(DWORD timeoutMs = 10000);
+    DWORD ExitCode() const;
+    void Kill();
+
+private:
+    PROCESS_INFORMATION info_{};
+};
+
+// Polls FindWindowA until the window exists; 0 on timeout.
+HWND WaitForWindow(const char* className, const char* title, DWORD timeoutMs = 10000);
+
+// Top-level windows of a process, optionally only of one class.
+std::vector<HWND> WindowsOfProcess(DWORD processId, const char* className = nullptr);
+
+// A dialog (class "#32770") of the process that is visible; 0 on timeout.
+HWND WaitForDialog(DWORD processId, DWORD timeoutMs = 5000);
+// Waits until the process shows no dialog any more.
+bool WaitForNoDialog(DWORD processId, DWORD timeoutMs = 5000);
+
+// What a message box shows.
+struct BoxInfo {
+    std::string caption;
+    std::string text;
+    std::string icon;  // "warning", "information", "question", "stop" or "" (none)
+    std::vector<std::string> buttons;  // button texts, in window order
+    HWND owner = nullptr;
+};
+BoxInfo ReadBox(HWND box);
+
+// Clicks the button with the control id (IDOK, IDYES ...) of a dialog.
+void PressButton(HWND dialog, int controlId);
+
+// Waits until the window's thread has handled everything sent so far.
+void Sync(HWND window);
+
+// Sends each character as WM_CHAR and waits until it is handled (or a
+// modal box it opened is waiting for an answer).
+void SendChars(HWND window, const std::string& text);
+// WM_COMMAND with wParam `id` and lParam `lParam`, sent synchronously (with a
+// time-out, so a command that opens a modal box returns to the test).
+LRESULT SendCommand(HWND window, WPARAM id, LPARAM lParam = 0, DWORD timeoutMs = 2000);
+// Posts WM_COMMAND for commands whose handlers run modal loops.
+void PostCommand(HWND window, WPARAM id, LPARAM lParam = 0);
+
+// Text of a window or control.
+std::string WindowText(HWND window);
+std::string ControlText(HWND dialog, int controlId);
+
+// The clipboard's text (CF_TEXT), and the bytes of any format by name.
+std::string ClipboardText();
+std::vector<unsigned char> ClipboardData(const char* formatName);
+bool SetClipboardText(const std::string& text);
+
+// Writes the screen to a PNG-convertible BMP under the screenshot folder
+// (environment PELLIX_SCREENSHOTS, else the temporary folder); returns its path.
+std::string Screenshot(const std::string& name);
+
+// Deletes a file when present.
+void RemoveFile(const std::string& path);
+std::string ReadFile(const std::string& path);
+
+}  // namespace harness

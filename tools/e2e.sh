@@ -1,0 +1,33 @@
+#!/bin/bash
+# Runs the end-to-end tests: the mingw-built driver under Wine on a private
+# Xvfb with a fresh prefix. Screenshots the tests take land as PNG files in
+# $BUILD/screenshots. Exits non-zero when any test fails.
+set -u
+BUILD=${1:-build/win32}
+DRIVER="$BUILD/tests/gui/e2e_tests.exe"
+SHOTS="$(cd "$BUILD" && pwd)/screenshots"
+[ -f "$DRIVER" ] || { echo "e2e: $DRIVER not built" >&2; exit 1; }
+
+. "$(dirname "$0")/winenv.sh"
+winenv_start
+rm -rf "$SHOTS" && mkdir -p "$SHOTS"
+export PELLIX_SCREENSHOTS="$(winepath -w "$SHOTS")"
+export WINEPATH=""
+
+RESULT="$WINENV_TMP/e2e.xml"
+timeout "${E2E_TIMEOUT:-1800}" wine "$DRIVER" --gtest_output="xml:$(winepath -w "$RESULT")" "${@:2}"
+STATUS=$?
+
+for bmp in "$SHOTS"/*.bmp; do
+  [ -e "$bmp" ] && convert "$bmp" "${bmp%.bmp}.png" && rm -f "$bmp"
+done
+if [ -f "$RESULT" ]; then
+  TESTS=$(grep -o '<testsuites [^>]*' "$RESULT" | grep -o ' tests="[0-9]*"' | grep -o '[0-9]*')
+  FAILS=$(grep -o '<testsuites [^>]*' "$RESULT" | grep -o ' failures="[0-9]*"' | grep -o '[0-9]*')
+  echo "e2e: $((TESTS - FAILS)) passed, $FAILS failed"
+  [ "$FAILS" = 0 ] || STATUS=1
+else
+  echo "e2e: the driver wrote no results" >&2
+  STATUS=1
+fi
+exit $STATUS

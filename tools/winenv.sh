@@ -1,0 +1,52 @@
+# Sourced by the scripts that run the programs under Wine. Starts a private
+# Xvfb on a free display and a fresh Wine prefix in a temporary folder, sets
+# Wine up for a desktop without a window manager, and stops both on exit.
+# Two runs at once get distinct displays and prefixes.
+
+WINE_DESKTOP_SIZE=${WINE_DESKTOP_SIZE:-1024x768}
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree=d;mshtml=d"
+export WINEARCH=win32
+
+winenv_cleanup() {
+  if [ -n "$WINEPREFIX" ] && [ -d "$WINEPREFIX" ]; then
+    wineserver -k >/dev/null 2>&1 || true
+  fi
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+  [ -n "$WINENV_TMP" ] && [ "${WINENV_KEEP:-0}" = 0 ] && rm -rf "$WINENV_TMP"
+  return 0
+}
+
+# Starts Xvfb; Xvfb itself picks a display that no other server uses.
+winenv_start_xvfb() {
+  exec 5>"$WINENV_TMP/display"
+  Xvfb -displayfd 5 -screen 0 ${WINE_DESKTOP_SIZE}x24 -nolisten tcp >"$WINENV_TMP/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 1 100); do
+    [ -s "$WINENV_TMP/display" ] && break
+    sleep 0.1
+  done
+  exec 5>&-
+  export DISPLAY=":$(cat "$WINENV_TMP/display")"
+}
+
+# A fresh prefix whose every program runs in one virtual desktop: it draws
+# window frames without a window manager and answers Program Manager DDE.
+winenv_make_prefix() {
+  export WINEPREFIX="$1"
+  wineboot -i >"$WINENV_TMP/wineboot.log" 2>&1
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /t REG_SZ /d Pellix /f >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Pellix /t REG_SZ /d "$WINE_DESKTOP_SIZE" /f >/dev/null 2>&1
+  wineserver -w
+}
+
+winenv_start() {
+  WINENV_TMP=$(mktemp -d "${TMPDIR:-/tmp}/pellix-wine.XXXXXX")
+  trap winenv_cleanup EXIT
+  trap 'exit 130' INT TERM
+  if [ "${WINENV_USE_DISPLAY:-0}" = 0 ] || [ -z "$DISPLAY" ]; then
+    winenv_start_xvfb
+  fi
+  winenv_make_prefix "${WINENV_PREFIX:-$WINENV_TMP/prefix}"
+}
