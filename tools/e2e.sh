@@ -1,7 +1,7 @@
 #!/bin/bash
 # Runs the end-to-end tests: the mingw-built driver under Wine on a private
 # Xvfb with a fresh prefix. Screenshots the tests take land as PNG files in
-# $BUILD/screenshots. Exits non-zero when any test fails.
+# $BUILD/screenshots; printed PDFs in $CUPS_PDF_OUT. Exits non-zero when any test fails.
 set -u
 BUILD=${1:-build/win32}
 DRIVER="$BUILD/tests/gui/e2e_tests.exe"
@@ -9,6 +9,9 @@ SHOTS="$(cd "$BUILD" && pwd)/screenshots"
 [ -f "$DRIVER" ] || { echo "e2e: $DRIVER not built" >&2; exit 1; }
 
 . "$(dirname "$0")/winenv.sh"
+. "$(dirname "$0")/cupsenv.sh"
+WINENV_BEFORE_PREFIX=cupsenv_start
+WINENV_ON_EXIT=cupsenv_cleanup
 winenv_start
 rm -rf "$SHOTS" && mkdir -p "$SHOTS"
 export PELLIX_SCREENSHOTS="$(winepath -w "$SHOTS")"

@@ -43,10 +43,12 @@ winenv_make_prefix() {
 
 winenv_start() {
   WINENV_TMP=$(mktemp -d "${TMPDIR:-/tmp}/pellix-wine.XXXXXX")
-  trap winenv_cleanup EXIT
+  trap '${WINENV_ON_EXIT:-true}; winenv_cleanup' EXIT
   trap 'exit 130' INT TERM
   if [ "${WINENV_USE_DISPLAY:-0}" = 0 ] || [ -z "$DISPLAY" ]; then
     winenv_start_xvfb
   fi
+  # Services Wine must find when its first process starts (the printers).
+  ${WINENV_BEFORE_PREFIX:-true}
   winenv_make_prefix "${WINENV_PREFIX:-$WINENV_TMP/prefix}"
 }
