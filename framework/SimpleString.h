@@ -24,7 +24,8 @@ public:
 
     // Replaces the text by a copy of `text`; null or "" leaves size 0 and no text.
     void Assign(const char* text);
-    // Replaces the text by a copy of the first `length` characters of `text`.
+    // Replaces the text by a copy of the first `length` characters of `text`
+    // (fewer when a NUL comes first); an empty result leaves no text.
     void Assign(const char* text, std::size_t length);
     // The old text followed by `text`, in a new buffer.
     void Append(const char* text);

@@ -1,3 +1,16 @@
-#include "framework/Win32.h"
+#include "framework/InitApplication.h"
+#include "installer/InstallerMain.h"
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) { return 0; }
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int) {
+    InitApplication(instance, previousInstance);
+    InstallerMain mainDialog;
+    if (!mainDialog.Create()) return 1;
+
+    MSG message{};
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (IsDialogMessageA(mainDialog.handle, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+    return static_cast<int>(message.wParam);
+}

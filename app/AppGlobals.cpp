@@ -1,0 +1,4 @@
+#include "app/AppGlobals.h"
+
+bool RedNegs = false;
+std::uint16_t DemoLock = 0;

@@ -1,0 +1,5 @@
+#include "app/MainMenuChecks.h"
+
+void MainMenuChecks::SetCheck(unsigned command, bool checked) {
+    CheckMenuItem(menu, command, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}

@@ -1,0 +1,38 @@
+#include "app/MainOptions.h"
+
+#include <cstdio>
+
+#include "app/Settings.h"
+
+namespace {
+void WriteNumber(const char* key, int value) {
+    char text[12];
+    std::snprintf(text, sizeof text, "%d", value);
+    CurrentSettings().WriteString(key, text);
+}
+}  // namespace
+
+MainOptions ReadMainOptions() {
+    Settings& settings = CurrentSettings();
+    MainOptions options;
+    options.left = settings.ReadInt("Left", options.left);
+    options.top = settings.ReadInt("Top", options.top);
+    options.onTop = settings.ReadInt("OnTop", 0) != 0;
+    options.tips = settings.ReadInt("Tips", 1) != 0;
+    options.syntax = static_cast<std::uint16_t>(settings.ReadInt("Syntax", options.syntax));
+    options.units = static_cast<std::uint16_t>(settings.ReadInt("Units", options.units));
+    options.decimals = static_cast<std::int16_t>(settings.ReadInt("Decimals", options.decimals));
+    options.redNegatives = settings.ReadInt("RedNegs", 1) != 0;
+    return options;
+}
+
+void WriteMainOptions(const MainOptions& options) {
+    WriteNumber("Left", options.left);
+    WriteNumber("Top", options.top);
+    WriteNumber("OnTop", options.onTop ? 1 : 0);
+    // The 16-bit settings go out as the signed 16-bit numbers they are.
+    WriteNumber("Syntax", static_cast<std::int16_t>(options.syntax));
+    WriteNumber("RedNegs", options.redNegatives ? 1 : 0);
+    WriteNumber("Decimals", options.decimals == 100 ? -1 : options.decimals);
+    WriteNumber("Units", static_cast<std::int16_t>(options.units));
+}

@@ -1,0 +1,15 @@
+#pragma once
+// The RPN engine's calculation: the common state and the value stack.
+#include <memory>
+
+#include "engine/CalcState.h"
+#include "engine/ValueStack.h"
+
+class RpnState : public CalcState {
+public:
+    RpnState() : stack(std::make_unique<ValueStack>()) {}
+    // The common reset, then an empty stack.
+    void Reset() override;
+
+    std::unique_ptr<ValueStack> stack;
+};

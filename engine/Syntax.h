@@ -1,0 +1,140 @@
+#pragma once
+// The calculation engine: turns key codes into arithmetic on its live
+// CalcState, shows results on the entry line and records each step as a tape
+// line. Each line keeps the key that made it, so stretches of tape can be fed
+// through the engine again (Recalculate, ReuseLines). The three syntaxes
+// derive from it; the main window makes one at a time and replaces it when the
+// syntax changes. The tape, the entry, the memory and the trigonometry state
+// are shared with the main window, which outlives every engine.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "engine/CalcState.h"
+#include "engine/Units.h"
+
+class MemBar;
+class NumberField;
+class Tape;
+class TapeLine;
+class TrigBar;
+
+// Where an entered batch of numbers comes from.
+namespace EntrySource {
+constexpr std::uint16_t Paste = 33;          // Paste, and imported files
+constexpr std::uint16_t PasteNumbers = 363;  // Paste Only Numbers
+}  // namespace EntrySource
+
+class Syntax {
+public:
+    Syntax(Tape& tape, MemBar& memory, NumberField& entry, TrigBar& trig);
+    Syntax(const Syntax&) = delete;
+    Syntax& operator=(const Syntax&) = delete;
+
+    // ---- What each syntax makes of the keys (in this order) ----------------
+    // An operator key, when no multi-operand function is waiting.
+    virtual void Key(std::uint16_t code) = 0;
+    // The arithmetic of an operator on x; the base collects function operands
+    // and works on the accumulator (Accumulate).
+    virtual double Apply(double x, std::uint16_t code);
+    // One number of pasted or imported text with its operator text (one or
+    // two characters, or null for none). False stops the batch.
+    virtual bool EnterText(std::uint16_t source, double x, const char* text);
+    // A fresh state for this syntax.
+    virtual std::unique_ptr<CalcState> NewState();
+    // Feeds a tape line (or, with none, x and code) through the engine as if
+    // its number had been entered and its key pressed; while replaying,
+    // calculated lines get the value the engine arrives at.
+    virtual bool ReplayLine(TapeLine* line, double x, std::uint16_t code);
+    // Destroys the state.
+    virtual ~Syntax();
+
+    // ---- Entry points -------------------------------------------------------
+    // Every key that calculates. False when an error was reported (a blank
+    // line is then recorded).
+    bool Input(std::uint16_t code);
+    // The clear key: entry 0, state reset, Inv and Hyp cleared.
+    void ClearAll();
+    // Reuse Number: the line's value (and its units) onto the entry line.
+    // Nothing happens for none.
+    void RecallLine(const TapeLine* line);
+    // Replays the segment of tape around the current position up to the next
+    // break line (or the end) on a fresh state and rewrites its calculated
+    // lines. Ended at a break line, the live calculation is restored as it
+    // was; run to the end of the tape, the replayed one goes on.
+    void Recalculate();
+    // Re-enters the selected tape lines as new lines at the end of the tape.
+    void ReuseLines();
+    // Ave, Cnt, Sum or Dev ('a' 'c' 'm' 'd') of the selected tape lines.
+    double Statistic(std::uint16_t code);
+
+    // ---- Helpers shared with the financial calculators ----------------------
+    // The value being worked on: the entry's, or the replayed one.
+    double EntryValue();
+    // Shows x as the result with the given entryState.
+    void ShowResult(double x, std::uint16_t newEntryState);
+    // Records a line (unless replaying) and ends a units override.
+    void PrintLine(double x, std::uint16_t op, char symbol, char prefix);
+
+    // ---- For tests and the tape's owner --------------------------------------
+    const CalcState& State() const { return *state; }
+    bool Replaying() const { return replaying; }
+    bool Inserting() const { return inserting; }
+
+    // ==== Text import (engine/TextImport.cpp) ================================
+    // This block belongs to the text import code, which declares its
+    // operations here; it sets `inserting` around an entered batch.
+    // Loads a tape file, or imports any other file as text; null asks for one.
+    bool ImportFile(const char* name);
+    // Enters a batch: `kind` 1 is NUL-terminated text (at most `size` bytes
+    // read), otherwise the tape-lines clipboard block of `size` bytes.
+    bool EnterData(const void* data, std::size_t size, unsigned kind, std::uint16_t source);
+    // Enters the numbers found in NUL-terminated text, each with the operator
+    // written after it, and its empty lines as blank lines.
+    bool ParseText(const char* text, std::uint16_t source);
+    // Enters the empty lines in start..end (inclusive) before a number: each
+    // line break counts, except the one that ended the previous number's
+    // line (`first` is set before the text's first number). False when an
+    // entry failed.
+    bool PassBlankLines(const char* start, const char* end, std::uint16_t source, bool first);
+    // ==== End of text import ================================================
+
+protected:
+    // Statistic, a one-value function or Apply; an error found on
+    // the way is reported here (beep, box, engine cleared) and gives 0.
+    double Evaluate(double x, std::uint16_t code);
+    // The base Apply: function operands, then the accumulator.
+    double Accumulate(double x, std::uint16_t code);
+    // Collects the operands of the financial functions and of X^Y.
+    double CollectOperand(double x, std::uint16_t code);
+    // The next number (and the line recorded for it) takes `code`.
+    void ForceUnits(UnitsCode code);
+    // Makes `other` the live state and hands back the previous one; with no
+    // other state nothing happens and null is returned.
+    std::unique_ptr<CalcState> SwapState(std::unique_ptr<CalcState> other);
+    CalcState& Live() { return *state; }
+
+    NumberField& entry;
+    Tape& tape;
+    MemBar& memory;
+    // op of the last line given to ReplayLine by a replay or a reuse.
+    std::uint16_t lastReplayedOp = 0;
+
+private:
+    double Function(double x, std::uint16_t code);
+    void MemoryKey(std::uint16_t code);
+    void ReportPendingError();
+
+protected:
+    std::unique_ptr<CalcState> state;
+    bool replaying = false;
+    // Entered lines go before the selected tape line (text import).
+    bool inserting = false;
+    TrigBar& trig;
+    // The entry goes back to the format of Units at the next ShowResult.
+    bool restoreUnits = false;
+
+private:
+    // A reuse is running (a reused line cannot start another one).
+    bool reusing = false;
+};

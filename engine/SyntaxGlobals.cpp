@@ -1,0 +1,5 @@
+#include "engine/SyntaxGlobals.h"
+
+const char* PendingError = nullptr;
+std::uint16_t SyntaxId = SyntaxIds::Calculator;
+WindowRef MainWindowRef = 0;

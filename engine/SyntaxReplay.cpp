@@ -1,0 +1,134 @@
+// Feeding tape lines through the engine again: recalculation of a segment,
+// Reuse Number and Reuse Lines, and the default entry of pasted numbers.
+#include <vector>
+
+#include "engine/NumberGlobals.h"
+#include "engine/Syntax.h"
+#include "engine/SyntaxGlobals.h"
+#include "entry/NumberField.h"
+#include "framework/Notice.h"
+#include "tape/Tape.h"
+
+namespace {
+// The units override in force: the code new Numbers take, whether the entry
+// returns to Units at the next result, and the entry's format. A replay runs
+// through the engine's own override handling, so a restored live calculation
+// gets back the override it had.
+struct UnitsOverride {
+    UnitsCode pending;
+    bool restore;
+    UnitsCode entryCode;
+};
+}  // namespace
+
+bool Syntax::EnterText(std::uint16_t source, double x, const char* text) {
+    std::uint16_t op = '+';
+    if (text && *text) op = *text == '*' ? 'x' : static_cast<unsigned char>(*text);
+    if (inserting) return tape.Insert(std::make_unique<TapeLine>(x, op, 0, ' '));
+    if (source == EntrySource::Paste) return ReplayLine(nullptr, x, op);
+    if (source == EntrySource::PasteNumbers) PrintLine(x, op, 0, ' ');
+    return true;
+}
+
+bool Syntax::ReplayLine(TapeLine* line, double x, std::uint16_t code) {
+    if (line) code = line->op;
+    switch (code) {
+    case TapeOpBlank:
+        PrintLine(0.0, TapeOpBlank, 0, ' ');
+        return true;
+    case 's':
+    case 'S': {
+        const bool result = Input('s');
+        if (replaying && line) line->value.Set(EntryValue());
+        return result;
+    }
+    case 'T':
+        // The total is rewritten, not computed: the key that ended the
+        // calculation has computed it.
+        if (replaying && line) line->value.Set(EntryValue());
+        return true;
+    default:
+        if (line)
+            RecallLine(line);
+        else
+            ShowResult(x, EntryState::Result);
+        return Input(code);
+    }
+}
+
+void Syntax::RecallLine(const TapeLine* line) {
+    if (!line) return;
+    const UnitsCode family = line->value.Family();
+    if (family != entry.number.Family()) ForceUnits(family == UnitFamily(Units) ? Units : line->value.Code());
+    const double v = line->value.ValueIn(Units);
+    if (replaying)
+        state->displayValue = v;
+    else
+        entry.SetValue(v, 1);
+    state->entryState = EntryState::Result;
+}
+
+std::unique_ptr<CalcState> Syntax::SwapState(std::unique_ptr<CalcState> other) {
+    if (!other) return nullptr;
+    state->displayValue = entry.GetValue();
+    state.swap(other);
+    entry.SetValue(state->displayValue, 1);
+    return other;
+}
+
+// Replay changes no line but calculated values: while `replaying` is set the
+// engine appends and inserts nothing, so the walk over the tape stays valid.
+void Syntax::Recalculate() {
+    tape.EndLineEdit(true, false);
+    TapeLine* line = tape.SeekSegmentStart();
+
+    replaying = true;
+    entry.SetRedraw(false);
+    const UnitsOverride live{PendingUnits, restoreUnits, entry.number.Code()};
+    std::unique_ptr<CalcState> saved = SwapState(NewState());
+    ShowResult(0.0, EntryState::Operator);
+    lastReplayedOp = 0;
+
+    bool endedAtBreak = false;
+    for (; line; line = tape.SeekNext()) {
+        const bool isBreak = line->op == TapeOpBreak;
+        ReplayLine(line, 0.0, 0);
+        if (isBreak) {
+            endedAtBreak = true;
+            break;
+        }
+    }
+    replaying = false;
+
+    if (endedAtBreak) {
+        SwapState(std::move(saved));
+        PendingUnits = live.pending;
+        restoreUnits = live.restore;
+        entry.number.SetFormat(live.entryCode);
+    }
+    entry.SetValue(state->displayValue, 1);
+    entry.SetRedraw(true);
+    tape.Repaint();
+}
+
+// The selected lines are copied first: re-entering them appends lines, and a
+// full tape drops its oldest ones, which may be among them.
+void Syntax::ReuseLines() {
+    std::vector<TapeLine*> selected;
+    if (tape.SelectedLines(selected) == 0) {
+        CurrentNotice().Show(MainWindowRef, EngineMessage::NoLines, "Reminder", NoticeStyle::IconInformation);
+        return;
+    }
+    if (reusing) {
+        CurrentNotice().Beep();
+        return;
+    }
+    std::vector<TapeLine> copies;
+    copies.reserve(selected.size());
+    for (const TapeLine* line : selected) copies.push_back(*line);
+
+    reusing = true;
+    lastReplayedOp = 0;
+    for (TapeLine& line : copies) ReplayLine(&line, 0.0, 0);
+    reusing = false;
+}

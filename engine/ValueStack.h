@@ -1,0 +1,18 @@
+#pragma once
+// The RPN value stack: an unbounded list of doubles, top last pushed. Taking
+// from an empty stack gives 0, so an operator on an empty stack works with 0.
+#include <cstddef>
+#include <vector>
+
+class ValueStack {
+public:
+    void Push(double v) { values.push_back(v); }
+    // Removes and returns the top; 0 (and no change) when empty.
+    double Pop();
+    // The top without removing it; 0 when empty.
+    double Top() const { return values.empty() ? 0.0 : values.back(); }
+    std::size_t Size() const { return values.size(); }
+
+private:
+    std::vector<double> values;
+};

@@ -1,0 +1,71 @@
+#include "entry/EditField.h"
+
+#include "framework/AppContext.h"
+
+EditField* ActiveEditField = nullptr;
+
+EditField::~EditField() {
+    EditField::EndEdit(false, 0, 0);
+    Destroy();
+}
+
+HWND EditField::Create(HWND parentWindow, const RECT& rectangle, DWORD alignment) {
+    parent = parentWindow;
+    handle = CreateWindowA("Edit", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE | alignment, rectangle.left,
+                           rectangle.top, rectangle.right - rectangle.left, rectangle.bottom - rectangle.top,
+                           parentWindow, nullptr, AppContext::instance, nullptr);
+    if (!handle) return nullptr;
+    previousProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Window::MSW_Win_Dispatch)));
+    Refresh();
+    return handle;
+}
+
+LRESULT EditField::PassOn(UINT message, WPARAM wParam, LPARAM lParam) {
+    return CallWindowProcA(previousProc, handle, message, wParam, lParam);
+}
+
+LRESULT EditField::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_DESTROY: {
+        SetWindowLongPtrA(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previousProc));
+        const LRESULT result = PassOn(message, wParam, lParam);
+        EndEdit(false, 0, 0);
+        ControlGone();
+        handle = nullptr;
+        return result;
+    }
+    case WM_SETFOCUS: {
+        const LRESULT result = PassOn(message, wParam, lParam);
+        BeginEdit();
+        return result;
+    }
+    case WM_CHAR:
+        if (wParam == '\r') {
+            EndEdit(true, '\r', lParam);
+            return 0;
+        }
+        if (wParam == 27) {
+            EndEdit(false, 27, lParam);
+            return 0;
+        }
+        return PassOn(message, wParam, lParam);
+    default:
+        return PassOn(message, wParam, lParam);
+    }
+}
+
+void EditField::BeginEdit() {
+    if (editing) return;
+    if (ActiveEditField && ActiveEditField != this) ActiveEditField->EndEdit(true, 12, 0);
+    ActiveEditField = this;
+    editing = true;
+}
+
+bool EditField::EndEdit(bool accept, int key, LPARAM keyParam) {
+    if (!editing) return accept;
+    editing = false;
+    ActiveEditField = nullptr;
+    if (key != 0 && key != 12) SendMessageA(GetParent(handle), WM_CHAR, static_cast<WPARAM>(key), keyParam);
+    return accept;
+}

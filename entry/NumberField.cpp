@@ -1,0 +1,187 @@
+#include "entry/NumberField.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/NumberGlobals.h"
+#include "entry/EntryControl.h"
+#include "framework/Notice.h"
+
+bool AutoDec = false;
+
+namespace {
+// Typed numbers up to this length are shown as typed; longer ones formatted.
+constexpr std::size_t ShownAsTyped = 14;
+
+bool AutoDecimalsApply() { return AutoDec && Decimals > 0; }
+
+double AutoDecimalDivisor() { return std::pow(10.0, Decimals); }
+}  // namespace
+
+NumberField::NumberField(double value) : number(0.0, Units) { SetValue(value, 1); }
+
+bool NumberField::EditingInPlace() const { return control && control->IsEditing(); }
+
+void NumberField::AddChar(char character) {
+    if (EditingInPlace()) {
+        control->TypeChar(character);
+        return;
+    }
+    const std::size_t counted = text.size() - (!text.empty() && text[0] == '0' ? 1 : 0);
+    const bool refused = counted >= MaxTypedLength || (character == '.' && hasPoint) ||
+                         (character == ':' && colonCount >= number.GetFormat().MaxColons());
+    if (refused) {
+        CurrentNotice().Beep();
+    } else {
+        AddTyped(character);
+        valueValid = false;
+    }
+    Refresh();
+}
+
+// A lone "0" gives way to anything but the point ("05" is "5", "0." stays).
+// Every ':' is counted, also one that replaces the "0", so the colon limit
+// holds for the whole text.
+void NumberField::AddTyped(char character) {
+    if (text == "0" && character != '.')
+        text.assign(1, character);
+    else
+        text.push_back(character);
+    if (character == '.') hasPoint = true;
+    if (character == ':') ++colonCount;
+}
+
+void NumberField::StartWithDigit(char character) {
+    double v = character - '0';
+    if (AutoDecimalsApply()) v /= AutoDecimalDivisor();
+    SetValue(v, 0);
+}
+
+void NumberField::Backspace() {
+    if (EditingInPlace()) {
+        control->TypeChar('\b');
+        return;
+    }
+    if (!text.empty()) {
+        if (text.back() == ':') --colonCount;
+        if (text.back() == '.') hasPoint = false;
+    }
+    if (text.size() > 1) {
+        text.pop_back();
+    } else {
+        text = "0";
+        sign = 1;
+    }
+    valueValid = false;
+    Refresh();
+}
+
+void NumberField::SetValue(double x, int mode) {
+    if (EditingInPlace()) control->EndEdit(false);
+    hasPoint = false;
+    colonCount = 0;
+    number.Set(x);
+    const char* magnitude = number.GetFormat().Format(x, mode, false);
+    if (std::strchr(magnitude, 'e')) {
+        SetTypedExact(x);
+    } else {
+        sign = x < 0 ? -1 : 1;
+        text = magnitude;
+        if (AutoDecimalsApply()) DropAutoDecimalPoint();
+        CountMarks();
+    }
+    valueValid = true;
+    changed = false;
+    Refresh();
+}
+
+// The typed form of a value that plain printing shows with an exponent: its 14
+// significant digits written out in full (1e20 is 21 digits, 1.5e-7 is
+// 0.00000015), so that the entry never holds an exponent.
+void NumberField::SetTypedExact(double x) {
+    char printed[40];
+    std::snprintf(printed, sizeof printed, "%.13e", std::fabs(x));
+    std::string digits(1, printed[0]);
+    digits.append(printed + 2, 13);
+    const int pointAt = std::atoi(std::strchr(printed, 'e') + 1) + 1;
+    sign = x < 0 ? -1 : 1;
+    if (pointAt < 1) {
+        text = "0." + std::string(static_cast<std::size_t>(-pointAt), '0') + digits;
+        text.erase(text.find_last_not_of('0') + 1);
+        hasPoint = true;
+    } else {
+        text = digits + std::string(pointAt > 14 ? static_cast<std::size_t>(pointAt - 14) : 0, '0');
+    }
+}
+
+// Under AutoDec the typed form of a value carries its decimals without the
+// point: 12.30 with two decimals is "1230", 0.00 the empty text.
+void NumberField::DropAutoDecimalPoint() {
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos) text.erase(point, 1);
+    text.erase(0, text.find_first_not_of('0'));  // npos: all zeros go
+}
+
+void NumberField::CountMarks() {
+    hasPoint = text.find('.') != std::string::npos;
+    colonCount = 0;
+    for (char c : text)
+        if (c == ':') ++colonCount;
+}
+
+double NumberField::GetValue() {
+    if (EditingInPlace()) control->EndEdit(true);
+    if (!valueValid) {
+        int length = static_cast<int>(text.size());
+        double v = number.GetFormat().Parse(text.c_str(), length, false) * sign;
+        if (AutoDecimalsApply() && !hasPoint) v /= AutoDecimalDivisor();
+        number.Set(v);
+        valueValid = true;
+    }
+    return number.Value();
+}
+
+double NumberField::GetValueInUnits() {
+    GetValue();
+    return number.ValueIn(Units);
+}
+
+void NumberField::Negate() {
+    sign = -sign;
+    valueValid = false;
+    Refresh();
+}
+
+void NumberField::ToggleAutoDecimal() {
+    const double v = GetValue();
+    AutoDec = !AutoDec;
+    SetValue(v, 1);
+}
+
+std::string NumberField::GetText() const { return EditingInPlace() ? control->Text() : text; }
+
+void NumberField::Refresh() {
+    if (control) control->Show(DisplayText());
+}
+
+const char* NumberField::DisplayText() {
+    if (text.size() <= ShownAsTyped && !EditingInPlace() && (!AutoDec || hasPoint))
+        return GroupDigits(text.c_str(), text.size(), sign < 0);
+    const double v = GetValue();
+    return number.GetFormat().Format(v, AutoDec ? 1 : 0, true);
+}
+
+bool NumberField::CommitText(const char* controlText, int length) {
+    const double v = number.GetFormat().Parse(controlText, length, true);
+    if (v != GetValue()) {
+        SetValue(v, 1);
+        changed = true;
+    }
+    return changed;
+}
+
+void NumberField::SetRedraw(bool on) {
+    if (control) control->SetRedraw(on);
+}

@@ -1,0 +1,37 @@
+#include "framework/Dialog.h"
+
+#include "framework/AppContext.h"
+#include "framework/Notice.h"
+
+Dialog* Dialog::top = nullptr;
+
+LRESULT Dialog::HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_INITDIALOG) {
+        handle = dialog;
+        return 1;
+    }
+    if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
+        EndDialog(handle, LOWORD(wParam));
+        return 1;
+    }
+    return 0;
+}
+
+INT_PTR Dialog::Run(const char* templateName, HWND ownerWindow) {
+    outer = top;
+    top = this;
+    owner = ownerWindow;
+    procInstance = &MSW_Dlg_Dispatch;
+    const INT_PTR result = DialogBoxA(AppContext::instance, templateName, ownerWindow, procInstance);
+    procInstance = nullptr;
+    (void)outer;
+    return result;
+}
+
+INT_PTR CALLBACK Dialog::MSW_Dlg_Dispatch(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!top) {
+        CurrentNotice().Show(0, "Dialog::MSW_Dlg_Dispatch -- No dialogs active", nullptr, NoticeStyle::IconWarning);
+        return 0;
+    }
+    return top->HandleMessage(dialog, message, wParam, lParam) ? 1 : 0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// A modal dialog object, alive for one Run. The running dialogs form a stack
+// (each remembers the one that was innermost when it started), and the
+// dialog procedure hands every message to the innermost one, also messages
+// of an outer dialog's window while an inner one runs: the handle argument
+// tells them apart. Not a WindowBase and never in the registry.
+#include "framework/Win32.h"
+
+class Dialog {
+public:
+    Dialog() = default;
+    Dialog(const Dialog&) = delete;
+    Dialog& operator=(const Dialog&) = delete;
+    ~Dialog() = default;
+
+    // WM_INITDIALOG stores the handle and returns 1; OK (1) and Cancel (2)
+    // end the dialog with their id; anything else returns 0.
+    virtual LRESULT HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+    // Runs the dialog of the template; returns what its handler passed to
+    // EndDialog, or -1 when it could not be created.
+    INT_PTR Run(const char* templateName, HWND ownerWindow);
+
+    static INT_PTR CALLBACK MSW_Dlg_Dispatch(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    // The dialog procedure while Run runs (Win32 calls it directly).
+    DLGPROC procInstance = nullptr;
+    // The innermost dialog when this one started; innermost again when it ends.
+    Dialog* outer = nullptr;
+
+public:
+    HWND owner = nullptr;   // owner window given to Run
+    HWND handle = nullptr;  // the dialog's window, stored at WM_INITDIALOG
+
+private:
+    static Dialog* top;
+};

@@ -1,0 +1,28 @@
+#include "framework/InitApplication.h"
+
+#include "framework/AppContext.h"
+#include "framework/CommonFileDialogs.h"
+#include "framework/MessageBoxNotice.h"
+
+void InitApplication(HINSTANCE instance, HINSTANCE previousInstance) {
+    static MessageBoxNotice notice;
+    static CommonFileDialogs dialogs;
+    SetCurrentNotice(&notice);
+    SetCurrentFileDialogs(&dialogs);
+
+    AppContext::instance = instance;
+    AppContext::previousInstance = previousInstance;
+    const LONG units = GetDialogBaseUnits();
+    AppContext::baseUnitX = LOWORD(units);
+    AppContext::baseUnitY = HIWORD(units);
+
+    char module[261] = "";
+    GetModuleFileNameA(instance, module, sizeof module);
+    module[sizeof module - 1] = '\0';
+    AppContext::SetModulePath(module);
+
+    // Both programs keep their name, title and tape extension as strings 1 to 3.
+    AppContext::AppName.LoadResource(1);
+    AppContext::AppTitle.LoadResource(2);
+    AppContext::FileExtension.LoadResource(3);
+}

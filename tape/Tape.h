@@ -1,0 +1,191 @@
+#pragma once
+// The adding machine's paper roll: the tape lines in order, oldest first, at
+// most TapeCapacity of them, with the current position from which a
+// recalculation starts. While the tape is shown its list box holds exactly
+// these lines, one item per line, and the tape keeps it in step. The tape is a
+// part of the main window (key "History", command 211); the shell's derived
+// class makes its list box (Create) and hands it over with AttachListBox.
+#include <list>
+#include <memory>
+#include <vector>
+
+#include "app/Component.h"
+#include "framework/FileSpec.h"
+#include "tape/LineEditor.h"
+#include "tape/TapeHost.h"
+#include "tape/TapeLine.h"
+#include "tape/TapeListBox.h"
+#include "tape/TapeRendering.h"
+
+constexpr int TapeCapacity = 300;
+
+class Tape : public Component {
+public:
+    using LineList = std::list<std::unique_ptr<TapeLine>>;
+
+    explicit Tape(TapeHost& host);
+    ~Tape();
+    Tape(const Tape&) = delete;
+    Tape& operator=(const Tape&) = delete;
+
+    // ---- Changing the lines -------------------------------------------------
+    // Adds the line at the end (after a separator line when the previous
+    // append was a total and this line shows something), dropping the oldest
+    // line when full, and scrolls the newest line into view. Always true.
+    bool Append(std::unique_ptr<TapeLine> line);
+    // Puts the line before the first selected line, or appends it when none is
+    // selected. False (with a warning box, tape unchanged) when the first line
+    // is selected and the tape is full.
+    bool Insert(std::unique_ptr<TapeLine> line);
+    // Takes any in-place edit, removes the selected lines, moves the current
+    // position to the line before the first of them (or the first line) and
+    // requests a recalculation. Nothing is removed when nothing is selected.
+    void DeleteSelected();
+    // Drops any in-place edit, deals with unsaved contents (ConfirmDiscard)
+    // unless skipConfirmation, and empties the tape. False when cancelled.
+    bool Clear(bool skipConfirmation);
+    // Destroys every line (and any in-place editor); the list box is untouched.
+    void DeleteAll();
+
+    // ---- Selection (through the list box; none while it does not exist) -----
+    // Fills `out` with the selected lines in tape order; returns their count.
+    int SelectedLines(std::vector<TapeLine*>& out) const;
+    // The selected line with the lowest index, or null.
+    TapeLine* FirstSelected() const;
+    // Select All / Deselect All / select the caret's line alone (command 40) /
+    // select the top visible line alone (Tab). Each gives the list box the
+    // focus and updates the program's selection flag; nothing happens while
+    // the list box does not exist or is empty.
+    void SelectAll();
+    void DeselectAll();
+    void SelectAtCaret();
+    void SelectTopLine();
+
+    // ---- Recalculation ------------------------------------------------------
+    // Moves the current position to the first line inserted since the last
+    // call (to the first line when that one has left the tape; nowhere when
+    // nothing was inserted) and forgets it. Returns it, or null when there was
+    // none or it has gone.
+    TapeLine* SeekFirstInserted();
+    // Position moves. Each returns the line now at the current position, or
+    // null when the position is past the end (an empty tape, or moving on from
+    // the last line). SeekPrevious from the first line stays there.
+    TapeLine* SeekFirst();
+    TapeLine* SeekNext();
+    TapeLine* SeekPrevious();
+    // Moves the position to `line`; false (position unchanged) when it is not
+    // on the tape.
+    bool SeekLine(const TapeLine* line);
+    // The line at the current position, or null past the end.
+    TapeLine* Current() const;
+    // Moves the position to the first line of the segment to replay: the line
+    // after the nearest break line at or before the position (the last line
+    // stands for a position past the end), or the first line when there is no
+    // such break. Returns that line, or null when none is left.
+    TapeLine* SeekSegmentStart();
+    // Totals and subtotals (op 'T', 's'), RPN operand lines (symbol 'E' after a
+    // non-blank prefix) and percentage lines ('%' after a non-blank prefix):
+    // lines whose values the engine rewrites when replaying.
+    static bool IsCalculated(const TapeLine& line);
+    // Repaints the list box, when it exists, without remaking the lines'
+    // display texts.
+    void Repaint();
+
+    // ---- In-place editing of a line -----------------------------------------
+    // Starts an edit: takes any running one, then makes the first selected
+    // line the line being edited and clears the selection. Returns that line,
+    // or null (nothing happens) when none is selected.
+    TapeLine* BeginLineEdit();
+    // The editor for the line being edited; replaces (destroys) a leftover.
+    void SetLineEditor(std::unique_ptr<LineEditor> editor);
+    // Ends the edit of the line being edited: the editor ends (taking its text
+    // when `take`) and its change is written into the line; the current
+    // position moves to the line. With `notify`, a taken change requests a
+    // recalculation. Nothing happens when no line is being edited.
+    void EndLineEdit(bool take, bool notify);
+    // The line under in-place edit, or null.
+    TapeLine* EditingLine() const { return editingLine; }
+
+    // ---- The list box -------------------------------------------------------
+    // The list box the tape is shown in (null: hidden). Not owned.
+    void AttachListBox(TapeListBox* box) { listBox = box; }
+    TapeListBox* ListBox() const { return listBox; }
+    // Adds every line to the (empty) list box with redrawing off, shows the
+    // newest lines and repaints it.
+    void FillListBox();
+    // Scrolls so that the newest line is at the bottom of the view when the
+    // tape holds more lines than it shows.
+    void ShowNewestLines();
+
+    // ---- Reading the lines --------------------------------------------------
+    const LineList& Lines() const { return lines; }
+    int Count() const { return static_cast<int>(lines.size()); }
+    // The line whose identity is `id`, or null when it is not on the tape.
+    TapeLine* Find(LineId id) const;
+    // The line's index in tape order, or -1.
+    int IndexOf(const TapeLine* line) const;
+    static LineId IdOf(const TapeLine* line) { return reinterpret_cast<LineId>(line); }
+
+    // ==== Tape file operations (tape/TapeFile.cpp) ===========================
+    // This block belongs to the tape file code, which declares its operations
+    // here.
+    // True when the caller may go on and lose the tape's contents (saving or
+    // asking first as exitStyle says); false when the user cancelled.
+    bool ConfirmDiscard();
+    // Loads a tape file: `name`, or the one the open dialog gives for null.
+    // ReadLoaded: the tape holds the file's lines. ReadForeign: the file is not
+    // a tape file; the tape is empty and names it with the foreign flag set,
+    // for the text import. ReadNothing: nothing was loaded (cancelled, not
+    // opened, bad name, refused count or a damaged file).
+    static constexpr int ReadLoaded = 0;
+    static constexpr int ReadNothing = 1;
+    static constexpr int ReadForeign = 2;
+    int ReadTape(const char* name);
+    // Save (0) and Save As (1). Writes a complete new file beside the old one
+    // and puts it in the old one's place only when every byte was written, so
+    // a failed save keeps the old file and the modified flag.
+    void WriteTape(int forceDialog);
+    // New: after ConfirmDiscard, forgets the file name and empties the tape.
+    // True when the tape was emptied.
+    bool NewTape();
+    // ---- Copying (tape/TapeRendering.cpp) ----
+    // The three clipboard renderings of the selected lines for Copy (32) or
+    // Copy Only Numbers (361). With no line selected: empty texts, a block
+    // counting 0 lines, and a reminder box.
+    TapeRendering RenderSelection(int command) const;
+    // ==== End of tape file operations ========================================
+
+private:
+    LineList lines;
+    LineList::iterator position;  // the current position in `lines`
+
+public:
+    int exitStyle = 2;  // unsaved contents on Clear/New/Open/close: 0 save, 1 ignore, 2 ask
+
+private:
+    bool afterTotal = false;
+    TapeLine* editingLine = nullptr;
+
+public:
+    // The tape file's name, stream and flags. Its modified flag is set only by
+    // Append and Insert, and cleared by Clear, loading and saving.
+    FileSpec file;
+
+private:
+    TapeLine* firstInserted = nullptr;
+    bool firstInsertedGone = false;  // the first inserted line has left the tape
+
+public:
+    int visibleLines = 5;  // lines the list box shows
+    int lastClickX = 0;    // x of the last left press in a child of the main window
+
+private:
+    void DropFirstLine();
+    LineList::iterator Erase(LineList::iterator at);
+    LineList::iterator FindPosition(const TapeLine* line);
+    bool CanSelectByCommand() const;
+
+    TapeHost& host;
+    TapeListBox* listBox = nullptr;
+    std::unique_ptr<LineEditor> editor;
+};

@@ -1,0 +1,64 @@
+#include "tape/TapeConfigDialog.h"
+
+#include "framework/Notice.h"
+#include "resources/ids.h"
+
+namespace {
+constexpr UINT MinLines = 1;
+constexpr UINT MaxLines = 25;
+}  // namespace
+
+TapeConfigDialog::TapeConfigDialog(bool& shownFlag, int& lines, int& style)
+    : shown(shownFlag), visibleLines(lines), exitStyle(style) {}
+
+LRESULT TapeConfigDialog::HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_INITDIALOG) {
+        handle = dialog;
+        Initialize();
+        return 1;
+    }
+    if (message != WM_COMMAND) return 0;
+    switch (LOWORD(wParam)) {
+    case IDC_HIST_SHOW:
+        EnableWindow(GetDlgItem(handle, IDC_HIST_LINES), IsDlgButtonChecked(handle, IDC_HIST_SHOW) == BST_CHECKED);
+        return 1;
+    case IDOK:
+        Accept();
+        return 1;
+    case IDCANCEL:
+        EndDialog(handle, IDCANCEL);
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+void TapeConfigDialog::Initialize() {
+    CheckDlgButton(handle, IDC_HIST_SAVE + exitStyle, BST_CHECKED);
+    SetDlgItemInt(handle, IDC_HIST_LINES, static_cast<UINT>(visibleLines), FALSE);
+    if (shown)
+        CheckDlgButton(handle, IDC_HIST_SHOW, BST_CHECKED);
+    else
+        SendMessageA(handle, WM_COMMAND, IDC_HIST_SHOW, 0);
+}
+
+// The whole number typed is checked, so that a count beyond 16 bits cannot
+// wrap into the allowed range.
+void TapeConfigDialog::Accept() {
+    BOOL isNumber = FALSE;
+    const UINT lines = GetDlgItemInt(handle, IDC_HIST_LINES, &isNumber, FALSE);
+    if (!isNumber || lines < MinLines || lines > MaxLines) {
+        CurrentNotice().Show(reinterpret_cast<WindowRef>(handle), "Number lines must be between 1 and 25!", nullptr,
+                             NoticeStyle::IconWarning);
+        return;
+    }
+    visibleLines = static_cast<int>(lines);
+    shown = IsDlgButtonChecked(handle, IDC_HIST_SHOW) == BST_CHECKED;
+    if (IsDlgButtonChecked(handle, IDC_HIST_IGNORE) == BST_CHECKED)
+        exitStyle = 1;
+    else if (IsDlgButtonChecked(handle, IDC_HIST_SAVE) == BST_CHECKED)
+        exitStyle = 0;
+    else
+        exitStyle = 2;
+    EndDialog(handle, IDOK);
+}

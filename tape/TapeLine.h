@@ -1,0 +1,23 @@
+#pragma once
+// One line of the tape: a number and the two-character operator column
+// (prefix, symbol), with the operator code the engine replays it by. A symbol
+// of ' ' marks a line that shows no number (blank, break and separator lines).
+#include <cstdint>
+
+#include "engine/Number.h"
+
+// Operator codes with a meaning of their own on the tape.
+constexpr std::uint16_t TapeOpBreak = 27;  // bounds recalculation
+constexpr std::uint16_t TapeOpBlank = 10;  // blank and separator lines
+
+class TapeLine {
+public:
+    // `value` takes the current Units (or the override in force). Symbol 0
+    // means the low byte of `op`, except that op 10 shows a space.
+    TapeLine(double value, std::uint16_t op, char symbol, char prefix);
+
+    Number value;
+    char prefix;
+    char symbol;
+    std::uint16_t op;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// Drawing one tape line into a rectangle: the number right-aligned against
+// the operator column, the two operator characters centred in it. The list
+// box and the printed tape draw alike; only the list box fills the
+// background. The metrics are set when the list box measures its items, and
+// a print job sets its own operator column width while it runs.
+#include "framework/Win32.h"
+#include "tape/TapeLine.h"
+
+struct TapeMetrics {
+    int itemHeight = 0;     // one line of the dialog font: 8 vertical units
+    int margin = 0;         // kept off both ends of an item: 1 horizontal unit
+    int operatorWidth = 0;  // three average characters less one pixel
+};
+
+// The metrics of the list box's lines (also read by the print job).
+extern TapeMetrics TapeDrawMetrics;
+
+// Sets TapeDrawMetrics from the dialog base units.
+void MeasureTapeLines();
+
+// Draws `line` with its top at the rectangle's top and its operator column
+// ending at the rectangle's right; with `fill`, the rectangle's background is
+// filled with the background colour first. Negatives are red when RedNegs is
+// on; number-only lines are dark yellow.
+void DrawTapeLine(HDC context, const RECT& rectangle, const TapeLine& line, bool fill);

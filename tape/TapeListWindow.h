@@ -1,0 +1,34 @@
+#pragma once
+// The tape's owner-drawn list box as the tape model sees it: each operation
+// is the list box message it names, sent to the window.
+#include "framework/Win32.h"
+#include "tape/TapeListBox.h"
+
+class TapeListWindow final : public TapeListBox {
+public:
+    void SetWindow(HWND window) { box = window; }
+    HWND Handle() const { return box; }
+
+    void AddItem(LineId line) override;
+    void InsertItem(int index, LineId line) override;
+    void DeleteItem(int index) override;
+    void ResetContent() override;
+    int Count() const override;
+    int SelectedCount() const override;
+    int SelectedItems(int* indices, int room) const override;
+    LineId ItemData(int index) const override;
+    void SetSelected(bool selected, int index) override;
+    void SetTopIndex(int index) override;
+    int TopIndex() const override;
+    int CaretIndex() const override;
+    void ScrollToTop() override;
+    void SetRedraw(bool on) override;
+    void Repaint() override;
+    void Focus() override;
+    WindowRef Window() const override { return reinterpret_cast<WindowRef>(box); }
+
+private:
+    LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+
+    HWND box = nullptr;
+};

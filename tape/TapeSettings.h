@@ -1,0 +1,25 @@
+#pragma once
+// The tape's three user settings in the settings file: shown ("History",
+// default 1, with the check mark of "&Tape..."), the lines it shows
+// ("HistLines", default 8) and what happens to unsaved contents ("Exit
+// Style", default 2: ask). Read at start-up, written by Save Settings. The
+// values read are used as they are; the configuration dialog keeps the line
+// count it writes between 1 and 25.
+#include "tape/Tape.h"
+
+void ReadTapeSettings(Tape& tape);
+void WriteTapeSettings(Tape& tape);
+
+// The tape's height in the main window. One line and the fixed part (the
+// gap below the list and its two borders) in pixels.
+struct TapeFrame {
+    int lineHeight;
+    int fixedPart;
+};
+
+// Shows as many whole lines as fit into `available` pixels and returns the
+// height used; when not one line fits the tape is hidden and 0 returned.
+// Hiding and showing go through Toggle, so the menu check mark follows.
+int FitTapeToHeight(Tape& tape, int available, const TapeFrame& frame);
+// The height the tape takes in the layout: 0 while hidden.
+int TapeLayoutHeight(const Tape& tape, const TapeFrame& frame);

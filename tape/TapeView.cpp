@@ -1,0 +1,198 @@
+#include "tape/TapeView.h"
+
+#include <memory>
+
+#include "app/MenuChecks.h"
+#include "entry/OperatorField.h"
+#include "framework/AppContext.h"
+#include "framework/ScaleDialogUnits.h"
+#include "resources/ids.h"
+#include "tape/LineNumberField.h"
+#include "tape/TapeConfigDialog.h"
+#include "tape/TapeLineDrawing.h"
+
+namespace {
+constexpr DWORD ListStyle =
+    WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_EXTENDEDSEL;
+}  // namespace
+
+TapeView::TapeView(TapeHost& tapeHost) : Tape(tapeHost), host(tapeHost) {}
+
+TapeView::~TapeView() { TapeView::Destroy(); }
+
+HWND TapeView::MainWindowHandle() const { return reinterpret_cast<HWND>(host.MainWindow()); }
+
+TapeFrame TapeView::Frame() const {
+    return {ScaleDialogUnits(8, 8), ScaleDialogUnits(3, 8) + 2 * GetSystemMetrics(SM_CYBORDER)};
+}
+
+// The outer rectangle: 108 units wide at x = 4, the lines and both borders
+// high. The list box's border lies inside it, so the lines fill its client
+// area exactly.
+void TapeView::Locate(int top) {
+    x = ScaleDialogUnits(4, 4);
+    y = top;
+    width = ScaleDialogUnits(108, 4);
+    height = ScaleDialogUnits(8 * visibleLines, 8) + 2 * GetSystemMetrics(SM_CYBORDER);
+}
+
+WindowRef TapeView::Create(int top) {
+    Locate(top);
+    HWND box = CreateWindowA("ListBox", "", ListStyle, x, y, width, height, MainWindowHandle(),
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_TAPE_LIST)), AppContext::instance,
+                             nullptr);
+    if (!box) return 0;
+    listWindow.SetWindow(box);
+    AttachListBox(&listWindow);
+    FillListBox();
+    return reinterpret_cast<WindowRef>(box);
+}
+
+void TapeView::Move(int top) {
+    Locate(top);
+    Component::Move(top);
+    ShowNewestLines();
+}
+
+void TapeView::Destroy() {
+    EndLineEdit(true, true);
+    if (ListBox()) host.SetSelectionFlag(false);
+    AttachListBox(nullptr);
+    Component::Destroy();
+    listWindow.SetWindow(nullptr);
+}
+
+int TapeView::FitToHeight(int available) { return FitTapeToHeight(*this, available, Frame()); }
+
+int TapeView::LayoutHeight() const { return TapeLayoutHeight(*this, Frame()); }
+
+void TapeView::MeasureItem(MEASUREITEMSTRUCT& item) {
+    MeasureTapeLines();
+    item.itemHeight = static_cast<UINT>(TapeDrawMetrics.itemHeight);
+}
+
+void TapeView::DrawItem(const DRAWITEMSTRUCT& item) {
+    if (static_cast<int>(item.itemID) < 0) {
+        PostMessageA(MainWindowHandle(), WM_COMMAND, IDM_FOCUS_MAIN, 0);
+        return;
+    }
+    const bool selected = (item.itemState & ODS_SELECTED) != 0;
+    if (item.itemAction & (ODA_DRAWENTIRE | ODA_SELECT)) {
+        RECT rectangle = item.rcItem;
+        rectangle.left += TapeDrawMetrics.margin;
+        rectangle.right -= TapeDrawMetrics.margin;
+        if (selected) EndLineEdit(true, true);
+        if (const TapeLine* line = Find(static_cast<LineId>(item.itemData))) {
+            if (selected) {
+                const COLORREF background = SetBkColor(item.hDC, GetSysColor(COLOR_HIGHLIGHT));
+                const COLORREF text = SetTextColor(item.hDC, GetSysColor(COLOR_HIGHLIGHTTEXT));
+                DrawTapeLine(item.hDC, rectangle, *line, true);
+                SetBkColor(item.hDC, background);
+                SetTextColor(item.hDC, text);
+            } else {
+                DrawTapeLine(item.hDC, rectangle, *line, true);
+            }
+        }
+    }
+    if (item.itemAction & ODA_SELECT) {
+        if (selected)
+            host.SetSelectionFlag(true);
+        else if (ListBox() && ListBox()->SelectedCount() == 0)
+            host.SetSelectionFlag(false);
+    }
+}
+
+void TapeView::Suggest(const char* text) {
+    CurrentNotice().Show(listWindow.Window(), text, "Suggestion", NoticeStyle::IconInformation);
+}
+
+void TapeView::ShowLineMenu(POINT screenPoint) {
+    HWND box = listWindow.Handle();
+    if (box) {
+        POINT inBox = screenPoint;
+        ScreenToClient(box, &inBox);
+        const LPARAM at = MAKELPARAM(inBox.x, inBox.y);
+        SendMessageA(box, WM_LBUTTONDOWN, 0, at);
+        SendMessageA(box, WM_LBUTTONUP, 0, at);
+    }
+    if (!box || listWindow.SelectedCount() <= 0) {
+        Suggest("Place the mouse over an existing tape line and click the right mouse button.");
+        return;
+    }
+    HMENU menu = LoadMenuA(AppContext::instance, "TAPE_LINE_MENU");
+    if (!menu) return;
+    TrackPopupMenu(GetSubMenu(menu, 0), TPM_RIGHTBUTTON, screenPoint.x, screenPoint.y, 0, MainWindowHandle(),
+                   nullptr);
+    DestroyMenu(menu);
+}
+
+void TapeView::StartLineEdit(unsigned command) {
+    TapeLine* line = BeginLineEdit();
+    if (!line) return;
+    RECT item{};
+    SendMessageA(listWindow.Handle(), LB_GETITEMRECT, static_cast<WPARAM>(IndexOf(line)),
+                 reinterpret_cast<LPARAM>(&item));
+    SetLineEditor(nullptr);
+
+    const TapeMetrics& m = TapeDrawMetrics;
+    const bool clickedOperator = (item.right + m.margin - m.operatorWidth) < (lastClickX - ScaleDialogUnits(4, 4));
+    if (command == IDM_MAKE_BREAK) {
+        MakeBreak(*line);
+    } else if (command == IDM_MODIFY_OPERATOR || (command == 0 && clickedOperator)) {
+        OpenEditor(*line, item, true);
+    } else if (IsCalculated(*line)) {
+        Suggest("You cannot directly edit calculated values.  Try changing the preceding entries.");
+    } else {
+        OpenEditor(*line, item, false);
+    }
+}
+
+void TapeView::MakeBreak(TapeLine& line) {
+    line.op = TapeOpBreak;
+    line.prefix = ' ';
+    line.symbol = ' ';
+    line.value.Set(0.0);
+    host.RequestRecalculation();
+}
+
+void TapeView::OpenEditor(TapeLine& line, const RECT& item, bool onOperator) {
+    const TapeMetrics& m = TapeDrawMetrics;
+    RECT place{};
+    place.top = item.top;
+    place.bottom = item.top + m.itemHeight;
+    std::unique_ptr<LineEditor> editor;
+    HWND control = nullptr;
+    if (onOperator) {
+        place.left = item.right - m.margin - m.operatorWidth;
+        place.right = place.left + m.operatorWidth;
+        const char text[3] = {line.prefix, line.symbol, '\0'};
+        auto field = std::make_unique<OperatorField>(text, line.op, MainWindowHandle());
+        control = field->Create(listWindow.Handle(), place, ES_CENTER);
+        editor = std::move(field);
+    } else {
+        place.left = item.left + m.margin;
+        place.right = item.right - (m.margin + m.operatorWidth - 1);
+        auto field = std::make_unique<LineNumberField>(line, MainWindowHandle());
+        control = field->Create(listWindow.Handle(), place, ES_RIGHT);
+        editor = std::move(field);
+    }
+    if (!control) return;
+    SetLineEditor(std::move(editor));
+    SendMessageA(control, EM_SETSEL, 0, -1);
+    SetFocus(control);
+}
+
+void TapeView::InsertLine() { Insert(std::make_unique<TapeLine>(0.0, TapeOpBlank, 0, ' ')); }
+
+void TapeView::RepaintAfterFormatChange() {
+    for (const std::unique_ptr<TapeLine>& line : Lines()) line->value.Set(line->value.Value());
+    if (ListBox()) ListBox()->Repaint();
+}
+
+bool TapeView::Configure() {
+    TapeConfigDialog dialog(visible, visibleLines, exitStyle);
+    if (dialog.Run("HIST_CONFIG_DLG", MainWindowHandle()) != IDOK) return false;
+    CurrentMenuChecks().SetCheck(IDM_TAPE_CONFIG, visible);
+    if (!visible) host.SetSelectionFlag(false);
+    return true;
+}

@@ -1,0 +1,455 @@
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/NumberGlobals.h"
+#include "framework/AppContext.h"
+#include "tape/Tape.h"
+#include "tests/unit/fakes/FixedResourceStrings.h"
+#include "tests/unit/fakes/RecordingFileDialogs.h"
+#include "tests/unit/fakes/RecordingNotice.h"
+#include "tests/unit/fakes/RecordingSettings.h"
+#include "tests/unit/fakes/RecordingTapeHost.h"
+#include "tests/unit/fakes/RecordingWaitCursor.h"
+#include "tests/unit/fakes/TestTape.h"
+
+namespace {
+using Bytes = std::vector<unsigned char>;
+namespace fs = std::filesystem;
+
+void Append(Bytes& out, std::initializer_list<unsigned> bytes) {
+    for (unsigned b : bytes) out.push_back(static_cast<unsigned char>(b));
+}
+
+// "Pellix", NUL, the version's four bytes, the count.
+Bytes Header(std::initializer_list<unsigned> version, unsigned count) {
+    Bytes out = {'P', 'e', 'l', 'l', 'i', 'x', 0};
+    Append(out, version);
+    Append(out, {count & 0xFF, count >> 8});
+    return out;
+}
+
+const std::initializer_list<unsigned> Version31 = {0x66, 0x66, 0x46, 0x40};
+
+// Two lines as the writer stores them: 12 ' +' plain, and 90 minutes ' T'.
+Bytes TwoLineFile() {
+    Bytes out = Header(Version31, 2);
+    Append(out, {0xF1, 0, 0xF1, 0, 0, 0, 0, 0, 0, 0, 0x28, 0x40, '+', 0, ' ', '+'});
+    Append(out, {0xF2, 0, 0x76, 0x09, 0, 0, 0, 0, 0, 0x80, 0x56, 0x40, 'T', 0, ' ', 'T'});
+    return out;
+}
+
+// Catches what a dialog was given as its filter while the text still exists.
+class FilterDialogs : public RecordingFileDialogs {
+public:
+    bool ChooseOpen(FileDialogRequest& request) override {
+        filters.push_back(Pairs(request.filter));
+        return RecordingFileDialogs::ChooseOpen(request);
+    }
+    bool ChooseSave(FileDialogRequest& request) override {
+        filters.push_back(Pairs(request.filter));
+        return RecordingFileDialogs::ChooseSave(request);
+    }
+    std::vector<std::string> filters;
+
+private:
+    // The filter up to and including its closing empty text.
+    static std::string Pairs(const char* filter) {
+        std::string out;
+        while (filter && *filter) {
+            out.append(filter, std::strlen(filter) + 1);
+            filter += std::strlen(filter) + 1;
+        }
+        return out + '\0';
+    }
+};
+
+class TapeFileTest : public ::testing::Test {
+protected:
+    TapeFileTest() {
+        AppContext::AppName = "Pellix";
+        AppContext::FileExtension = "px";
+        Units = UnitsPlain;
+        char pattern[] = "/tmp/tapefile-XXXXXX";
+        directory = mkdtemp(pattern);
+        tape.exitStyle = 1;
+        tape.Create(0);
+    }
+    ~TapeFileTest() override { fs::remove_all(directory); }
+
+    std::string PathOf(const char* name) const { return directory + "/" + name; }
+
+    void WriteFile(const std::string& path, const Bytes& bytes) {
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    }
+    static Bytes ReadFile(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    void AddLine(double value, std::uint16_t op, UnitsCode code = UnitsPlain) {
+        auto line = std::make_unique<TapeLine>(value, op, 0, ' ');
+        line->value.SetFormat(code);
+        tape.Append(std::move(line));
+    }
+    void SaveAs(const std::string& path) {
+        ASSERT_EQ(tape.file.SetPath(path.c_str()), 1);
+        tape.WriteTape(0);
+    }
+    std::vector<std::string> BoxTexts() const {
+        std::vector<std::string> texts;
+        for (const auto& box : notice.boxes) texts.push_back(box.text);
+        return texts;
+    }
+    // Files in the test directory other than `except`: leftovers of a save.
+    std::vector<std::string> OtherFiles(const std::string& except) const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(directory))
+            if (entry.path().filename() != except) names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+    RecordingNotice notice;
+    RecordingSettings settings;
+    FilterDialogs dialogs;
+    FixedResourceStrings strings;
+    RecordingWaitCursor cursor;
+    RecordingTapeHost host;
+    TestTape tape{host};
+    std::string directory;
+};
+}  // namespace
+
+TEST_F(TapeFileTest, SavedTapeIsByteExactAndClearsTheFlags) {
+    AddLine(12, '+');
+    AddLine(90, 'T', UnitsMinutes);
+    tape.file.foreign = 1;
+    tape.file.modified = 1;
+    ASSERT_EQ(tape.file.SetPath(PathOf("two.px").c_str()), 1);
+    notice.answer = NoticeAnswer::Yes;  // overwrite the "foreign" file
+    tape.WriteTape(0);
+
+    EXPECT_EQ(ReadFile(PathOf("two.px")), TwoLineFile());
+    EXPECT_EQ(tape.file.modified, 0);
+    EXPECT_EQ(tape.file.foreign, 0);
+    EXPECT_EQ(settings.values["Last Dir"], tape.file.directory.CStr());
+    EXPECT_EQ(cursor.captures, std::vector<WindowRef>{host.mainWindow});
+    EXPECT_EQ(cursor.depth, 0);
+    EXPECT_TRUE(OtherFiles("two.px").empty());
+}
+
+TEST_F(TapeFileTest, EmptyTapeIsThirteenBytesAndLoadsBackEmpty) {
+    SaveAs(PathOf("empty.px"));
+    EXPECT_EQ(ReadFile(PathOf("empty.px")), Header(Version31, 0));
+    AddLine(1, '+');
+    EXPECT_EQ(tape.ReadTape(PathOf("empty.px").c_str()), Tape::ReadLoaded);
+    EXPECT_EQ(tape.Count(), 0);
+}
+
+TEST_F(TapeFileTest, LoadedTapeHoldsTheFileLinesAndFillsTheView) {
+    WriteFile(PathOf("two.px"), TwoLineFile());
+    tape.visibleLines = 1;
+    EXPECT_EQ(tape.ReadTape(PathOf("two.px").c_str()), Tape::ReadLoaded);
+
+    ASSERT_EQ(tape.Count(), 2);
+    const TapeLine& first = *tape.Lines().front();
+    const TapeLine& second = *tape.Lines().back();
+    EXPECT_EQ(first.value.Value(), 12);
+    EXPECT_EQ(first.value.Code(), UnitsPlain);
+    EXPECT_EQ(first.op, '+');
+    EXPECT_EQ(second.value.Value(), 90);
+    EXPECT_EQ(second.value.Family(), UnitsTimeFamily);
+    EXPECT_EQ(second.value.Code(), UnitsMinutes);
+    EXPECT_EQ(std::string({second.prefix, second.symbol}), " T");
+    EXPECT_EQ(tape.box.items, (std::vector<LineId>{Tape::IdOf(&first), Tape::IdOf(&second)}));
+    EXPECT_TRUE(tape.box.Logged("top 1"));
+    EXPECT_EQ(tape.file.modified, 0);
+    EXPECT_EQ(tape.file.foreign, 0);
+    EXPECT_TRUE(notice.boxes.empty());
+    EXPECT_EQ(cursor.depth, 0);
+    EXPECT_EQ(cursor.captures.size(), 1u);
+
+    // Saved again, it is the same file.
+    SaveAs(PathOf("again.px"));
+    EXPECT_EQ(ReadFile(PathOf("again.px")), TwoLineFile());
+}
+
+// The version float picks the record layout: 2.01 (as a float, just below
+// the double 2.01) and older hold the value, op and characters only.
+TEST_F(TapeFileTest, VersionPicksTheRecordLayout) {
+    struct Case {
+        std::initializer_list<unsigned> version;
+        bool typed;
+    } cases[] = {
+        {{0x00, 0x00, 0x00, 0x40}, false},  // 2.0
+        {{0xAE, 0x47, 0x00, 0x40}, false},  // 2.01f
+        {{0x14, 0xAE, 0x01, 0x40}, true},   // 2.02f
+        {{0x00, 0x00, 0xC0, 0x7F}, false},  // NaN compares as not above 2.01
+    };
+    for (const Case& c : cases) {
+        Bytes file = Header(c.version, 1);
+        if (c.typed) Append(file, {0xF2, 0, 0x77, 0x09});  // hours
+        Append(file, {0, 0, 0, 0, 0, 0, 0x1E, 0x40, '-', 0, ' ', '-'});  // 7.5
+        WriteFile(PathOf("old.px"), file);
+        ASSERT_EQ(tape.ReadTape(PathOf("old.px").c_str()), Tape::ReadLoaded);
+        ASSERT_EQ(tape.Count(), 1);
+        const TapeLine& line = *tape.Lines().front();
+        EXPECT_EQ(line.value.Value(), 7.5);
+        EXPECT_EQ(line.value.Code(), c.typed ? UnitsHours : UnitsPlain);
+        EXPECT_EQ(line.value.Family(), c.typed ? UnitsTimeFamily : UnitsPlain);
+        EXPECT_EQ(line.op, '-');
+    }
+}
+
+TEST_F(TapeFileTest, CountAboveCapacityIsRefusedAndTheTapeStaysEmpty) {
+    for (unsigned count : {301u, 65535u}) {
+        AddLine(1, '+');
+        tape.file.modified = 0;
+        Bytes file = Header(Version31, count);
+        file.resize(file.size() + 16 * 302, 0);
+        WriteFile(PathOf("many.px"), file);
+        settings.values.erase("Last Dir");
+
+        EXPECT_EQ(tape.ReadTape(PathOf("many.px").c_str()), Tape::ReadNothing);
+        EXPECT_EQ(tape.Count(), 0);
+        ASSERT_EQ(notice.boxes.size(), 1u);
+        EXPECT_EQ(notice.boxes[0].text, "Error reading number of entries!");
+        EXPECT_FALSE(notice.boxes[0].hasCaption);
+        EXPECT_EQ(notice.boxes[0].style, NoticeStyle::IconWarning);
+        EXPECT_EQ(notice.boxes[0].owner, host.mainWindow);
+        EXPECT_EQ(settings.values.count("Last Dir"), 1u);
+        notice.boxes.clear();
+    }
+}
+
+// Whatever does not start with the exact kind mark and its NUL is text.
+TEST_F(TapeFileTest, FileWithoutTheKindMarkIsForeign) {
+    const std::string contents[] = {
+        std::string("PELLIX\0\x66\x66\x46\x40\0\0", 13), std::string("pellix\0", 7), "Pellix 12 + 3", "Pellix", "Pe", "",
+    };
+    for (const std::string& text : contents) {
+        AddLine(1, '+');
+        tape.file.modified = 0;
+        WriteFile(PathOf("notes.txt"), Bytes(text.begin(), text.end()));
+        EXPECT_EQ(tape.ReadTape(PathOf("notes.txt").c_str()), Tape::ReadForeign) << text;
+        EXPECT_EQ(tape.Count(), 0);
+        EXPECT_EQ(tape.file.foreign, 1);
+        EXPECT_EQ(tape.file.path.CStr(), PathOf("notes.txt"));
+    }
+    EXPECT_TRUE(notice.boxes.empty());
+}
+
+// Every cut of a good file either lacks the kind mark (foreign) or is
+// reported as damaged, and never leaves a line made of missing bytes.
+TEST_F(TapeFileTest, TruncatedFileLoadsNothingAndSaysSo) {
+    const Bytes whole = TwoLineFile();
+    for (std::size_t size = 0; size < whole.size(); ++size) {
+        AddLine(1, '+');
+        tape.file.modified = 0;
+        notice.boxes.clear();
+        WriteFile(PathOf("cut.px"), Bytes(whole.begin(), whole.begin() + size));
+        const int result = tape.ReadTape(PathOf("cut.px").c_str());
+        EXPECT_EQ(tape.Count(), 0) << size;
+        EXPECT_EQ(tape.file.modified, 0);
+        if (size < 7) {
+            EXPECT_EQ(result, Tape::ReadForeign) << size;
+            continue;
+        }
+        EXPECT_EQ(result, Tape::ReadNothing) << size;
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Error reading tape entries!  The file is incomplete or damaged."})
+            << size;
+    }
+}
+
+TEST_F(TapeFileTest, CountBeyondTheRecordsPresentIsDamage) {
+    Bytes file = TwoLineFile();
+    file[11] = 200;
+    WriteFile(PathOf("short.px"), file);
+    EXPECT_EQ(tape.ReadTape(PathOf("short.px").c_str()), Tape::ReadNothing);
+    EXPECT_EQ(tape.Count(), 0);
+    ASSERT_EQ(notice.boxes.size(), 1u);
+    EXPECT_EQ(notice.boxes[0].style, NoticeStyle::IconWarning);
+    EXPECT_FALSE(notice.boxes[0].hasCaption);
+}
+
+TEST_F(TapeFileTest, NothingChangesWhenNoFileIsOpened) {
+    AddLine(1, '+');
+    tape.file.modified = 0;
+    dialogs.CancelNext();
+    EXPECT_EQ(tape.ReadTape(nullptr), Tape::ReadNothing);
+    EXPECT_EQ(tape.ReadTape(PathOf("missing.px").c_str()), Tape::ReadNothing);
+    dialogs.refuseTitles = true;
+    EXPECT_EQ(tape.ReadTape("bad*name"), Tape::ReadNothing);
+    EXPECT_EQ(tape.Count(), 1);
+    EXPECT_TRUE(settings.values.count("Last Dir") == 0);
+    EXPECT_EQ(cursor.captures.size(), 0u);
+}
+
+TEST_F(TapeFileTest, DialogsGetTheFiltersWithNulSeparators) {
+    WriteFile(PathOf("two.px"), TwoLineFile());
+    dialogs.ChooseNext(PathOf("two.px"), static_cast<unsigned>(directory.size() + 1));
+    EXPECT_EQ(tape.ReadTape(nullptr), Tape::ReadLoaded);
+    dialogs.ChooseNext(PathOf("copy.px"), static_cast<unsigned>(directory.size() + 1));
+    tape.WriteTape(1);
+    ASSERT_EQ(dialogs.filters.size(), 2u);
+    EXPECT_EQ(dialogs.filters[0],
+              std::string("Pellix Tapes (*.px)\0*.px\0Text Files (*.txt)\0*.txt\0All Files (*.*)\0*.*\0\0", 71));
+    EXPECT_EQ(dialogs.filters[1], std::string("Pellix Tape (.px)\0*.px\0\0", 24));
+    EXPECT_FALSE(dialogs.shown[1].open);
+    EXPECT_EQ(ReadFile(PathOf("copy.px")), TwoLineFile());
+    EXPECT_EQ(settings.values["Last Dir"], directory + "/");
+}
+
+// A plain Save of a tape read from a text file asks before overwriting it.
+TEST_F(TapeFileTest, SavingOverAForeignFileAsksFirst) {
+    const Bytes text = {'1', '2', '\n'};
+    struct Case {
+        int answer;
+        bool dialog;
+        bool overwritten;
+    } cases[] = {
+        {NoticeAnswer::Yes, false, true},
+        {NoticeAnswer::No, true, false},
+        {NoticeAnswer::Cancel, false, false},
+    };
+    for (const Case& c : cases) {
+        WriteFile(PathOf("notes.txt"), text);
+        ASSERT_EQ(tape.ReadTape(PathOf("notes.txt").c_str()), Tape::ReadForeign);
+        AddLine(12, '+');
+        notice.boxes.clear();
+        dialogs.shown.clear();
+        notice.answer = c.answer;
+        dialogs.CancelNext();
+        tape.WriteTape(0);
+
+        ASSERT_EQ(notice.boxes.size(), 1u);
+        EXPECT_EQ(notice.boxes[0].text, "Do you wish to overwrite foreign format file?");
+        EXPECT_EQ(notice.boxes[0].caption, "Caution");
+        EXPECT_EQ(notice.boxes[0].style, NoticeStyle::YesNoCancel | NoticeStyle::IconQuestion);
+        EXPECT_EQ(dialogs.shown.size(), c.dialog ? 1u : 0u);
+        EXPECT_EQ(ReadFile(PathOf("notes.txt")) != text, c.overwritten);
+        EXPECT_EQ(tape.file.foreign, c.overwritten ? 0 : 1);
+    }
+}
+
+// A write that fails part-way leaves the old file as it was, reports the
+// failure and keeps the tape marked as unsaved.
+TEST_F(TapeFileTest, FailedSaveKeepsTheOldFileAndTheModifiedFlag) {
+    const Bytes old = {'o', 'l', 'd'};
+    WriteFile(PathOf("keep.px"), old);
+    AddLine(12, '+');
+    AddLine(90, 'T', UnitsMinutes);
+    ASSERT_EQ(tape.file.SetPath(PathOf("keep.px").c_str()), 1);
+
+    rlimit saved;
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit tight = saved;
+    tight.rlim_cur = 20;
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    tape.WriteTape(0);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_EQ(ReadFile(PathOf("keep.px")), old);
+    EXPECT_EQ(tape.file.modified, 1);
+    EXPECT_TRUE(OtherFiles("keep.px").empty());
+    ASSERT_EQ(notice.boxes.size(), 1u);
+    EXPECT_EQ(notice.boxes[0].text, "Could not write file: '" + PathOf("keep.px") + "'.  The tape was not saved.");
+    EXPECT_EQ(notice.boxes[0].style, NoticeStyle::IconWarning);
+    EXPECT_EQ(cursor.depth, 0);
+
+    // The next save that can write replaces the old file.
+    tape.WriteTape(0);
+    EXPECT_EQ(ReadFile(PathOf("keep.px")), TwoLineFile());
+    EXPECT_EQ(tape.file.modified, 0);
+}
+
+TEST_F(TapeFileTest, SaveIntoAMissingDirectorySaysItCannotOpen) {
+    AddLine(12, '+');
+    const std::string path = PathOf("gone/new.px");
+    tape.WriteTape(0);  // no name yet: the dialog, cancelled
+    EXPECT_TRUE(notice.boxes.empty());
+    SaveAs(path);
+    ASSERT_EQ(notice.boxes.size(), 1u);
+    EXPECT_EQ(notice.boxes[0].text, "Could not open file: '" + path + "'");
+    EXPECT_EQ(tape.file.modified, 1);
+    EXPECT_EQ(settings.values.count("Last Dir"), 0u);
+}
+
+TEST_F(TapeFileTest, ConfirmDiscardFollowsTheExitStyle) {
+    struct Case {
+        int exitStyle;
+        bool modified;
+        int answer;
+        bool asked;
+        bool saved;
+        bool result;
+    } cases[] = {
+        {2, false, NoticeAnswer::Cancel, false, false, true},
+        {2, true, NoticeAnswer::Yes, true, true, true},
+        {2, true, NoticeAnswer::No, true, false, true},
+        {2, true, NoticeAnswer::Cancel, true, false, false},
+        {0, true, NoticeAnswer::Cancel, false, true, true},
+        {1, true, NoticeAnswer::Cancel, false, false, true},
+        {7, true, NoticeAnswer::Cancel, false, false, true},
+    };
+    const std::string path = PathOf("confirm.px");
+    for (const Case& c : cases) {
+        std::remove(path.c_str());
+        ASSERT_EQ(tape.file.SetPath(path.c_str()), 1);
+        tape.exitStyle = c.exitStyle;
+        tape.file.modified = c.modified;
+        notice.boxes.clear();
+        notice.answer = c.answer;
+
+        EXPECT_EQ(tape.ConfirmDiscard(), c.result);
+        ASSERT_EQ(notice.boxes.size(), c.asked ? 1u : 0u);
+        if (c.asked) {
+            EXPECT_EQ(notice.boxes[0].text, "Do you want to save the current tape before proceeding?");
+            EXPECT_EQ(notice.boxes[0].caption, "Confirmation");
+            EXPECT_EQ(notice.boxes[0].style, NoticeStyle::YesNoCancel | NoticeStyle::IconQuestion);
+            EXPECT_EQ(notice.boxes[0].owner, host.mainWindow);
+        }
+        EXPECT_EQ(fs::exists(path), c.saved);
+    }
+}
+
+// Saving first without a name shows the save dialog; cancelling it still
+// lets the caller go on.
+TEST_F(TapeFileTest, SaveStyleGoesOnWhenTheDialogIsCancelled) {
+    tape.exitStyle = 0;
+    AddLine(12, '+');
+    dialogs.CancelNext();
+    EXPECT_TRUE(tape.NewTape());
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(tape.Count(), 0);
+}
+
+TEST_F(TapeFileTest, NewTapeForgetsTheNameUnlessCancelled) {
+    WriteFile(PathOf("two.px"), TwoLineFile());
+    ASSERT_EQ(tape.ReadTape(PathOf("two.px").c_str()), Tape::ReadLoaded);
+    tape.exitStyle = 2;
+    AddLine(1, '+');
+    notice.answer = NoticeAnswer::Cancel;
+    EXPECT_FALSE(tape.NewTape());
+    EXPECT_EQ(tape.Count(), 3);
+
+    notice.answer = NoticeAnswer::No;
+    EXPECT_TRUE(tape.NewTape());
+    EXPECT_EQ(tape.Count(), 0);
+    EXPECT_TRUE(tape.file.path.Empty());
+    EXPECT_TRUE(tape.file.directory.Empty());
+    EXPECT_TRUE(tape.file.title.Empty());
+    EXPECT_EQ(tape.file.modified, 0);
+    EXPECT_TRUE(tape.box.items.empty());
+}

@@ -1,0 +1,310 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/AddingMachineSyntax.h"
+#include "engine/CalculatorSyntax.h"
+#include "engine/NumberGlobals.h"
+#include "engine/SyntaxGlobals.h"
+#include "entry/MemBar.h"
+#include "entry/NumberField.h"
+#include "entry/TrigBar.h"
+#include "framework/AppContext.h"
+#include "tape/TapeLinesFormat.h"
+#include "tests/unit/fakes/RecordingNotice.h"
+#include "tests/unit/fakes/RecordingSettings.h"
+#include "tests/unit/fakes/RecordingTapeHost.h"
+#include "tests/unit/fakes/RecordingWaitCursor.h"
+#include "tests/unit/fakes/TestTape.h"
+
+namespace {
+namespace fs = std::filesystem;
+using Bytes = std::vector<unsigned char>;
+
+constexpr unsigned BlockKind = 0xC123;
+
+// One entry as the syntax received it: the value and the operator text
+// ("" for none, "\n" for a blank line).
+struct Entry {
+    double value;
+    std::string text;
+    bool operator==(const Entry& other) const { return value == other.value && text == other.text; }
+};
+std::ostream& operator<<(std::ostream& out, const Entry& e) { return out << "{" << e.value << ", '" << e.text << "'}"; }
+
+const Entry Blank = {0, "\n"};
+
+// A syntax that only records what the text import enters, and refuses the
+// entry numbered `refuseAt` (counted from 1).
+class RecordingSyntax : public Syntax {
+public:
+    using Syntax::Syntax;
+    void Key(std::uint16_t) override {}
+    bool EnterText(std::uint16_t, double x, const char* text) override {
+        entries.push_back({x, text ? std::string(text, strnlen(text, 2)) : ""});
+        return static_cast<int>(entries.size()) != refuseAt;
+    }
+    std::vector<Entry> entries;
+    int refuseAt = 0;
+};
+
+class TextImportTest : public ::testing::Test {
+protected:
+    TextImportTest() {
+        AppContext::AppName = "Pellix";
+        Decimals = -1;
+        Units = UnitsPlain;
+        SetLocale('.', ',');
+        MainWindowRef = host.mainWindow;
+        TapeLinesFormatId = BlockKind;
+        tape.exitStyle = 1;
+        tape.Create(0);
+    }
+    ~TextImportTest() override {
+        SetLocale('.', ',');
+        if (!directory.empty()) fs::remove_all(directory);
+    }
+
+    static void SetLocale(char decimal, char thousands) {
+        DecimalChar = decimal;
+        ThousandsChar = thousands;
+        RebuildNumberChars();
+    }
+    std::vector<Entry> Parse(const std::string& text, std::uint16_t source = EntrySource::Paste) {
+        recorder.entries.clear();
+        recorder.ParseText(text.c_str(), source);
+        return recorder.entries;
+    }
+    std::string WriteFile(const std::string& name, const std::string& bytes) {
+        if (directory.empty()) {
+            char pattern[] = "/tmp/textimport-XXXXXX";
+            directory = mkdtemp(pattern);
+        }
+        const std::string path = directory + "/" + name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+    // The tape as "value op-column" texts.
+    std::vector<std::string> TapeText() const {
+        std::vector<std::string> out;
+        for (const auto& line : tape.Lines())
+            out.push_back(std::string(line->value.Text()) + " " + line->prefix + line->symbol);
+        return out;
+    }
+
+    RecordingNotice notice;
+    RecordingSettings settings;
+    RecordingWaitCursor cursor;
+    RecordingTapeHost host;
+    TestTape tape{host};
+    MemBar memory;
+    TrigBar trig;
+    NumberField entry;
+    RecordingSyntax recorder{tape, memory, entry, trig};
+    std::string directory;
+};
+}  // namespace
+
+TEST_F(TextImportTest, NumbersAreFoundWithTheOperatorWrittenAfterThem) {
+    struct Case {
+        const char* text;
+        std::vector<Entry> expected;
+    } cases[] = {
+        {"12 + 3 =", {{12, "+ "}, {3, "="}}},
+        {"Total: 1,234.50", {{1234.5, ""}}},
+        {"12-.5", {{12, "-."}, {0.5, ""}}},
+        {"5 apples x 3", {{5, "x "}, {3, ""}}},
+        {"5 apples 3 x", {{5, ""}, {3, "x"}}},
+        {"10 L 3 =", {{10, "L "}, {3, "="}}},
+        {"10 items L", {{10, ""}}},
+        {"10 %\t", {{10, "%\t"}}},
+        {"200 +% 7", {{200, "+%"}, {7, ""}}},
+        {"1e3x2", {{1000, "x2"}, {2, ""}}},
+        {"12 *", {{12, "*"}}},
+        {"-5\n.5\n-.5\n", {{-5, ""}, {0.5, ""}, {-0.5, ""}}},
+        {"4 E\r\n", {{4, "E\r"}}},
+        {"no numbers here", {}},
+        {"", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Parse(c.text), c.expected) << c.text;
+}
+
+// Each empty line becomes a blank line; the line break that ends a number's
+// line does not.
+TEST_F(TextImportTest, EmptyLinesBecomeBlankLines) {
+    struct Case {
+        const char* text;
+        std::vector<Entry> expected;
+    } cases[] = {
+        {"\n\n12", {Blank, Blank, {12, ""}}},
+        {"12\n\n\n34", {{12, ""}, Blank, Blank, {34, ""}}},
+        {"12\r\n34\r\n", {{12, ""}, {34, ""}}},
+        {"12\r\n \t\r\n34", {{12, ""}, Blank, {34, ""}}},
+        {"12\n\n", {{12, ""}, Blank}},
+        {"\n\n", {Blank, Blank}},
+        {"header\n\n12", {Blank, {12, ""}}},
+        // A sign or point before the digits does not hide the empty lines.
+        {"\n\n-5", {Blank, Blank, {-5, ""}}},
+        {"12\n\n\n-.5", {{12, ""}, Blank, Blank, {-0.5, ""}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Parse(c.text), c.expected) << c.text;
+}
+
+TEST_F(TextImportTest, PasteOnlyNumbersMarksEveryNumber) {
+    EXPECT_EQ(Parse("1 + 2\n\n3 x", EntrySource::PasteNumbers), (std::vector<Entry>{{1, "#"}, {2, "#"}, Blank, {3, "#"}}));
+}
+
+TEST_F(TextImportTest, LocaleCharactersAreReadInTheUsersForm) {
+    SetLocale(',', '.');
+    EXPECT_EQ(Parse("1.234,5 and ,25"), (std::vector<Entry>{{1234.5, ""}, {0.25, ""}}));
+}
+
+// At most 327 characters make one number; the rest of the run is read on.
+TEST_F(TextImportTest, LongRunsAreCutAtTheNumberLimit) {
+    EXPECT_EQ(Parse(std::string(325, '0') + "12"), (std::vector<Entry>{{12, ""}}));
+    EXPECT_EQ(Parse(std::string(326, '0') + "12"), (std::vector<Entry>{{1, ""}, {2, ""}}));
+    const std::vector<Entry> huge = Parse(std::string(100000, '7'));
+    EXPECT_EQ(huge.size(), 100000u / 327 + 1);
+}
+
+TEST_F(TextImportTest, RefusedEntryStopsTheBatch) {
+    for (int refuseAt : {1, 2, 3}) {
+        recorder.refuseAt = refuseAt;
+        recorder.entries.clear();
+        EXPECT_FALSE(recorder.ParseText("1\n\n\n2\n3", EntrySource::Paste)) << refuseAt;
+        EXPECT_EQ(recorder.entries.size(), static_cast<std::size_t>(refuseAt));
+    }
+}
+
+TEST_F(TextImportTest, TextWithoutItsNulIsReadOnlyWithinTheBlock) {
+    const char text[] = {'1', '2', ' ', '+', ' ', '3'};
+    EXPECT_TRUE(recorder.EnterData(text, 4, 1, EntrySource::Paste));
+    EXPECT_EQ(recorder.entries, (std::vector<Entry>{{12, "+"}}));
+}
+
+TEST_F(TextImportTest, TapeLinesBlockEntersItsRecords) {
+    const Bytes block = TapeLinesFormat::Encode({{12.5, {'+', 0}}, {-3, {'+', '%'}}, {7, {0, 0}}});
+    EXPECT_TRUE(recorder.EnterData(block.data(), block.size(), BlockKind, EntrySource::Paste));
+    EXPECT_EQ(recorder.entries, (std::vector<Entry>{{12.5, "+"}, {-3, "+%"}, {7, ""}}));
+
+    recorder.entries.clear();
+    EXPECT_TRUE(recorder.EnterData(block.data(), block.size(), BlockKind, EntrySource::PasteNumbers));
+    EXPECT_EQ(recorder.entries, (std::vector<Entry>{{12.5, "#"}, {-3, "#"}, {7, "#"}}));
+
+    recorder.entries.clear();
+    EXPECT_FALSE(recorder.EnterData(block.data(), block.size(), 2, EntrySource::Paste));
+    EXPECT_TRUE(recorder.entries.empty());
+}
+
+// The block's count is another program's word: only records really in the
+// block are entered, and a count of 0 enters nothing and succeeds.
+TEST_F(TextImportTest, TapeLinesCountIsNotTrustedPastTheBlock) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        double count;
+        std::size_t size;
+        std::size_t entered;
+    } cases[] = {
+        {0, 40, 0}, {2, 40, 2}, {2.9, 40, 2}, {-5, 40, 0}, {nan, 40, 0}, {1e18, 40, 3}, {3, 35, 2}, {3, 6, 0},
+    };
+    for (const Case& c : cases) {
+        Bytes block = TapeLinesFormat::Encode({{1, {'+', 0}}, {2, {'+', 0}}, {3, {'+', 0}}});
+        std::memcpy(block.data(), &c.count, sizeof c.count);
+        block.resize(c.size);
+        recorder.entries.clear();
+        EXPECT_TRUE(recorder.EnterData(block.data(), block.size(), BlockKind, EntrySource::Paste));
+        EXPECT_EQ(recorder.entries.size(), c.entered) << c.count << " in " << c.size;
+    }
+    EXPECT_TRUE(notice.boxes.empty());
+}
+
+TEST_F(TextImportTest, PastedTextIsCalculatedLikeTypedKeys) {
+    CalculatorSyntax engine(tape, memory, entry, trig);
+    const char text[] = "12 + 3 =";
+    EXPECT_TRUE(engine.EnterData(text, sizeof text, 1, EntrySource::Paste));
+    EXPECT_EQ(TapeText(), (std::vector<std::string>{"12  +", "3  =", "15  T"}));
+    EXPECT_EQ(entry.GetValue(), 15);
+}
+
+TEST_F(TextImportTest, PasteOnlyNumbersRecordsWithoutCalculating) {
+    CalculatorSyntax engine(tape, memory, entry, trig);
+    const char text[] = "1 + 2";
+    EXPECT_TRUE(engine.EnterData(text, sizeof text, 1, EntrySource::PasteNumbers));
+    EXPECT_EQ(TapeText(), (std::vector<std::string>{"1  #", "2  #"}));
+    EXPECT_EQ(engine.State().accumulator.Value(), 0);
+}
+
+// With a line selected the entries go before it, and the tape is then
+// recalculated from the first inserted line.
+TEST_F(TextImportTest, EntriesGoBeforeTheSelectedLineAndAreRecalculated) {
+    AddingMachineSyntax engine(tape, memory, entry, trig);
+    for (char key : {'5', '+', '3', '+', 'T'}) engine.Input(static_cast<std::uint16_t>(key));
+    ASSERT_EQ(TapeText(), (std::vector<std::string>{"5  +", "3  +", "8  T"}));
+    tape.box.Select({1});
+
+    const char text[] = "10\n";
+    EXPECT_TRUE(engine.EnterData(text, sizeof text, 1, EntrySource::Paste));
+    EXPECT_EQ(TapeText(), (std::vector<std::string>{"5  +", "10  +", "3  +", "18  T"}));
+    EXPECT_FALSE(engine.Inserting());
+}
+
+TEST_F(TextImportTest, FullTapeBeforeTheFirstLineStopsTheImport) {
+    AddingMachineSyntax engine(tape, memory, entry, trig);
+    for (int i = 0; i < TapeCapacity; ++i) tape.Append(std::make_unique<TapeLine>(i, '+', 0, ' '));
+    tape.box.Select({0});
+    const char text[] = "1\n2\n3\n";
+    EXPECT_FALSE(engine.EnterData(text, sizeof text, 1, EntrySource::Paste));
+    ASSERT_EQ(notice.boxes.size(), 1u);
+    EXPECT_EQ(notice.boxes[0].text, "Cannot insert line before first entry because tape is full.");
+    EXPECT_EQ(tape.Count(), TapeCapacity);
+    EXPECT_EQ(tape.Lines().front()->value.Value(), 0);
+}
+
+TEST_F(TextImportTest, ForeignFileIsImportedAsTextAndTheEngineCleared) {
+    CalculatorSyntax engine(tape, memory, entry, trig);
+    const std::string path = WriteFile("sums.txt", std::string("1\xE9" "2\0" "3 +\r\n4 =\r\n", 13));
+    EXPECT_TRUE(engine.ImportFile(path.c_str()));
+    EXPECT_EQ(TapeText(), (std::vector<std::string>{"123  +", "4  =", "127  T"}));
+    EXPECT_EQ(entry.GetValue(), 0);
+    EXPECT_EQ(tape.file.path.CStr(), path);
+    EXPECT_EQ(tape.file.foreign, 1);
+    EXPECT_TRUE(notice.boxes.empty());
+    EXPECT_EQ(cursor.depth, 0);
+    EXPECT_EQ(cursor.captures, (std::vector<WindowRef>{host.mainWindow, host.mainWindow}));
+}
+
+// The file is read whole: 999,999 bytes are, 1,000,000 are refused.
+TEST_F(TextImportTest, ForeignFileOfAMillionBytesIsTooLarge) {
+    CalculatorSyntax engine(tape, memory, entry, trig);
+    EXPECT_TRUE(engine.ImportFile(WriteFile("fits.txt", std::string(999998, ' ') + "7").c_str()));
+    EXPECT_EQ(TapeText(), (std::vector<std::string>{"7  +"}));
+    EXPECT_TRUE(notice.boxes.empty());
+
+    EXPECT_FALSE(engine.ImportFile(WriteFile("big.txt", std::string(999999, ' ') + "7").c_str()));
+    EXPECT_EQ(tape.Count(), 0);
+    ASSERT_EQ(notice.boxes.size(), 1u);
+    EXPECT_EQ(notice.boxes[0].text,
+              "Foreign format file too large to read!  Try using copy and paste to selectively extract the "
+              "information you want.");
+    EXPECT_FALSE(notice.boxes[0].hasCaption);
+    EXPECT_EQ(notice.boxes[0].style, NoticeStyle::IconWarning);
+    EXPECT_EQ(notice.boxes[0].owner, host.mainWindow);
+}
+
+TEST_F(TextImportTest, TapeFileIsLoadedAndNothingOpenedIsFailure) {
+    CalculatorSyntax engine(tape, memory, entry, trig);
+    const std::string file("Pellix\0\x66\x66\x46\x40\x01\x00\xF1\x00\xF1\x00\0\0\0\0\0\0\x28\x40+\0 +", 29);
+    EXPECT_TRUE(engine.ImportFile(WriteFile("one.px", file).c_str()));
+    EXPECT_EQ(TapeText(), (std::vector<std::string>{"12  +"}));
+    EXPECT_EQ(tape.file.foreign, 0);
+
+    EXPECT_FALSE(engine.ImportFile((directory + "/missing.txt").c_str()));
+    EXPECT_EQ(TapeText(), (std::vector<std::string>{"12  +"}));
+}
