@@ -30,11 +30,18 @@ winenv_start_xvfb() {
   export DISPLAY=":$(cat "$WINENV_TMP/display")"
 }
 
+# This Wine does not look in the folder where fonts-wine puts its fonts;
+# without them window captions lack the Marlett glyphs of their buttons.
+winenv_add_fonts() {
+  cp -n /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null || true
+}
+
 # A fresh prefix whose every program runs in one virtual desktop: it draws
 # window frames without a window manager and answers Program Manager DDE.
 winenv_make_prefix() {
   export WINEPREFIX="$1"
   wineboot -i >"$WINENV_TMP/wineboot.log" 2>&1
+  winenv_add_fonts
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
   wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /t REG_SZ /d Pellix /f >/dev/null 2>&1
   wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Pellix /t REG_SZ /d "$WINE_DESKTOP_SIZE" /f >/dev/null 2>&1
