@@ -1,17 +1,66 @@
+// The calculator's entry point: the application context, the shell's answers
+// to the core's interfaces, the main window, the file named on the command
+// line, and the message loop with the accelerators.
+#include <string>
+
+#include "app/CaptureWaitCursor.h"
+#include "app/ChildWindows.h"
 #include "app/MainWindow.h"
+#include "app/ProfileSettings.h"
+#include "app/StringTable.h"
+#include "framework/AppContext.h"
 #include "framework/InitApplication.h"
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int showCommand) {
-    InitApplication(instance, previousInstance);
-    MainWindow mainWindow;
-    // The framework has said why; a program without its window has nothing to do.
-    if (!mainWindow.Create()) return 1;
-    mainWindow.Show(showCommand);
+namespace {
+// The command line names one file; a name with spaces comes in quotes.
+std::string FileName(const char* commandLine) {
+    std::string name = commandLine ? commandLine : "";
+    const std::size_t first = name.find_first_not_of(' ');
+    const std::size_t last = name.find_last_not_of(' ');
+    if (first == std::string::npos) return std::string();
+    name = name.substr(first, last - first + 1);
+    if (name.size() >= 2 && name.front() == '"' && name.back() == '"') name = name.substr(1, name.size() - 2);
+    return name;
+}
 
+int MessageLoop(HWND mainWindow) {
+    HACCEL accelerators = LoadAcceleratorsA(AppContext::instance, "PX_MENU");
     MSG message{};
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (TranslateAcceleratorA(mainWindow, accelerators, &message)) continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }
     return static_cast<int>(message.wParam);
+}
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand) {
+    InitApplication(instance, previousInstance);
+    ProfileSettings settings;
+    ChildWindows childWindows;
+    StringTable strings;
+    CaptureWaitCursor waitCursor;
+    SetCurrentSettings(&settings);
+    SetCurrentComponentWindows(&childWindows);
+    SetCurrentResourceStrings(&strings);
+    SetCurrentWaitCursor(&waitCursor);
+
+    int result = 1;
+    {
+        MainWindow mainWindow;
+        // Without its window the program has nothing to do; the framework has
+        // said why.
+        if (mainWindow.Create()) {
+            const std::string file = FileName(commandLine);
+            if (!file.empty()) mainWindow.OpenFile(file.c_str());
+            mainWindow.Layout(showCommand, 0);
+            result = MessageLoop(mainWindow.handle);
+        }
+    }
+    SetCurrentWaitCursor(nullptr);
+    SetCurrentResourceStrings(nullptr);
+    SetCurrentComponentWindows(nullptr);
+    SetCurrentSettings(nullptr);
+    return result;
 }

@@ -36,3 +36,9 @@ void WriteMainOptions(const MainOptions& options) {
     WriteNumber("Decimals", options.decimals == 100 ? -1 : options.decimals);
     WriteNumber("Units", static_cast<std::int16_t>(options.units));
 }
+
+std::int16_t NormalDecimals(int value) { return static_cast<std::int16_t>(value >= 0 && value <= 4 ? value : -1); }
+
+std::uint16_t NormalSyntax(int id) { return static_cast<std::uint16_t>(id == 262 || id == 263 ? id : 261); }
+
+std::uint16_t NormalUnits(int id) { return static_cast<std::uint16_t>(id >= 2421 && id <= 2425 ? id : 241); }

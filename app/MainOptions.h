@@ -25,3 +25,14 @@ MainOptions ReadMainOptions();
 // in this order, as plain decimal numbers; as-needed decimals are stored as
 // -1. "Tips" is not written: it is stored at once whenever it changes.
 void WriteMainOptions(const MainOptions& options);
+
+// The values the setters work with. Stored settings are used as read, but a
+// value no menu offers becomes the default it stands nearest to: a check mark
+// on an unrelated item, or an engine compared against ids it never matches,
+// would otherwise follow.
+// Decimals: 0..4 stay; -1, 100 and everything else mean as needed (-1).
+std::int16_t NormalDecimals(int value);
+// Syntax: 262 and 263 stay; anything else is the calculator (261).
+std::uint16_t NormalSyntax(int id);
+// Units: 241 and 2421..2425 stay; anything else is plain numbers (241).
+std::uint16_t NormalUnits(int id);

@@ -1,23 +1,50 @@
 #include "app/MainWindow.h"
 
+#include "app/AppGlobals.h"
+#include "app/ComponentStack.h"
+#include "app/MainMenuChecks.h"
+#include "app/MainOptions.h"
+#include "app/MainTapeHost.h"
+#include "engine/NumberGlobals.h"
+#include "engine/SyntaxGlobals.h"
+#include "entry/EditField.h"
 #include "framework/AppContext.h"
 #include "framework/Notice.h"
+#include "framework/ScaleDialogUnits.h"
 #include "framework/ShowHelp.h"
+#include "resources/ids.h"
+
+HWND MainWindowHandle = nullptr;
+HMENU MainMenu = nullptr;
 
 namespace {
 constexpr DWORD MainStyle = WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX;
+// The parts' windows are 108 units wide at x = 4, so the client area is 116.
+constexpr int ClientWidthUnits = 116;
 
-int Setting(const char* key, int defaultValue) {
-    return static_cast<int>(GetPrivateProfileIntA(AppContext::AppName.CStr(), key, defaultValue,
-                                                  AppContext::ProfileFile.CStr()));
-}
+// The tape reaches the main window through the program-wide handles, so one
+// host serves the whole run.
+MainTapeHost tapeHost;
+
+// Client height used by everything but the tape, from the last layout.
+int fixedHeight = 0;
+// Set while Layout runs: the WM_SIZE that its own MoveWindow causes is ignored.
+bool layoutGuard = false;
 }  // namespace
 
-MainWindow::~MainWindow() { Destroy(); }
+MainWindow::MainWindow()
+    : entryLine(*this),
+      finBar(*this),
+      funcBar(*this),
+      tape(tapeHost),
+      memBar(*this),
+      numPad(*this),
+      statBar(*this),
+      trigBar(*this) {}
 
-HWND MainWindow::Create() {
-    return Window::Create(AppContext::AppTitle.CStr(), MainStyle, Setting("Left", 15), Setting("Top", 15), 100, 100,
-                          nullptr, nullptr);
+MainWindow::~MainWindow() {
+    engine.reset();
+    Destroy();
 }
 
 const char* MainWindow::ClassName() {
@@ -40,16 +67,202 @@ const char* MainWindow::ClassName() {
     return AppContext::AppName.CStr();
 }
 
+HWND MainWindow::Create() {
+    const MainOptions options = ReadMainOptions();
+    if (!Window::Create(AppContext::AppTitle.CStr(), MainStyle, options.left, options.top, 100, 100, nullptr,
+                        nullptr))
+        return nullptr;
+    MainWindowHandle = handle;
+    MainWindowRef = reinterpret_cast<WindowRef>(handle);
+    MainMenu = GetMenu(handle);
+    static MainMenuChecks menuChecks(MainMenu);
+    SetCurrentMenuChecks(&menuChecks);
+
+    systemMenu = GetSystemMenu(handle, FALSE);
+    AppendMenuA(systemMenu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(systemMenu, MF_STRING, IDM_ALWAYS_ON_TOP, "Always On &Top");
+
+    SetAlwaysOnTop(options.onTop);
+    showTips = options.tips;
+    if (showTips) CheckMenuItem(MainMenu, IDM_TIPS, MF_BYCOMMAND | MF_CHECKED);
+    ReadInternational(false);
+    SetSyntax(options.syntax);
+    SetUnits(options.units);
+    SetDecimals(options.decimals);
+    SetRedNegatives(options.redNegatives);
+
+    tape.ReadTapeSettings();
+    statBar.ReadSettings();
+    memBar.ReadSettings();
+    entryLine.ReadAutoDec();
+    finBar.ReadSettings();
+    funcBar.ReadSettings();
+    trigBar.ReadSettings();
+    numPad.ReadSettings();
+    return handle;
+}
+
+void MainWindow::OpenFile(const char* name) { engine->ImportFile(name); }
+
+void MainWindow::ReadInternational(bool refresh) {
+    char text[80] = "";
+    GetProfileStringA("Intl", "sThousand", ",", text, sizeof text);
+    ThousandsChar = text[0];
+    GetProfileStringA("Intl", "sDecimal", ".", text, sizeof text);
+    DecimalChar = text[0];
+    RebuildNumberChars();
+    if (!refresh) return;
+    tape.RepaintAfterFormatChange();
+    NumberField& entry = entryLine.Field();
+    entry.SetValue(entry.GetValue(), 1);
+    numPad.SetDecimalButtonText();
+}
+
+void MainWindow::Layout(int showCommand, int newClientHeight) {
+    if (layoutGuard) return;
+    layoutGuard = true;
+    if (newClientHeight != 0) tape.FitToHeight(newClientHeight - fixedHeight + 1);
+
+    Component* const order[] = {&tape,    &memBar,  &statBar, &entryLine,
+                                &funcBar, &trigBar, &finBar,  &numPad};
+    RECT client{0, 0, ScaleDialogUnits(ClientWidthUnits, 4),
+                StackComponents(order, sizeof order / sizeof order[0], &trigBar)};
+    fixedHeight = client.bottom - tape.LayoutHeight();
+    AdjustWindowRect(&client, MainStyle, TRUE);
+    const int windowHeight = client.bottom - client.top;
+    minTrackHeight = windowHeight - tape.LayoutHeight();
+
+    RECT now{};
+    GetWindowRect(handle, &now);
+    MoveWindow(handle, now.left, now.top, client.right - client.left, windowHeight, TRUE);
+    InvalidateRect(handle, nullptr, TRUE);
+    Show(showCommand);
+    layoutGuard = false;
+}
+
+RECT MainWindow::WindowFrame() const {
+    if (IsIconic(handle)) {
+        // A minimized window sits far off the screen; saving that position
+        // would open the next run where nobody can see it.
+        WINDOWPLACEMENT placement{};
+        placement.length = sizeof placement;
+        GetWindowPlacement(handle, &placement);
+        return placement.rcNormalPosition;
+    }
+    RECT frame{};
+    GetWindowRect(handle, &frame);
+    return frame;
+}
+
+void MainWindow::CloseComponents() {
+    entryLine.Destroy();
+    finBar.Destroy();
+    funcBar.Destroy();
+    tape.Destroy();
+    memBar.Destroy();
+    numPad.Destroy();
+    statBar.Destroy();
+    trigBar.Destroy();
+    Window::Destroy();
+}
+
 LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_CLOSE:
-        Destroy();
-        return 0;
     case WM_DESTROY:
         ShowHelp(handle, 0, HELP_QUIT);
         PostQuitMessage(0);
         return 0;
+    case WM_SIZE:
+        if (wParam != SIZE_RESTORED) break;
+        Layout(SW_SHOWNA, HIWORD(lParam));
+        return 0;
+    case WM_ACTIVATE:
+        UpdatePasteItems();
+        break;
+    case WM_SETFOCUS:
+        if (!ActiveEditField || !ActiveEditField->handle) break;
+        SetFocus(ActiveEditField->handle);
+        return 0;
+    case WM_CLOSE:
+        if (tape.ConfirmDiscard()) CloseComponents();
+        return 0;
+    case WM_SHOWWINDOW:
+        if (wParam && showTips) PostMessageA(handle, WM_COMMAND, IDM_TIP_OF_THE_DAY, 0);
+        return 0;
+    case WM_WININICHANGE:
+        WinIniChanged(lParam);
+        break;
+    case WM_GETMINMAXINFO:
+        TrackingLimits(*reinterpret_cast<MINMAXINFO*>(lParam));
+        return 0;
+    case WM_MEASUREITEM:
+        tape.MeasureItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
+        return 1;
+    case WM_DRAWITEM:
+        tape.DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+        return 1;
+    case WM_DELETEITEM:
+        return 1;
+    case WM_CHARTOITEM:
+        SetFocus(handle);
+        HandleChar(LOWORD(wParam));
+        return -2;
+    case WM_CHAR:
+        HandleChar(static_cast<std::uint16_t>(wParam & 0xFF));
+        return 0;
+    case WM_COMMAND:
+        if (!Command(wParam, lParam)) break;
+        return 0;
+    case WM_SYSCOMMAND:
+        if (wParam == IDM_ALWAYS_ON_TOP) {
+            Command(IDM_ALWAYS_ON_TOP, lParam);
+            return 0;
+        }
+        if (wParam == IDM_DEMO_SYSCOMMAND) return 0;
+        break;
+    case WM_PARENTNOTIFY:
+        ParentNotify(wParam, lParam);
+        break;
     default:
-        return DefWindowProcA(handle, message, wParam, lParam);
+        break;
+    }
+    return DefWindowProcA(handle, message, wParam, lParam);
+}
+
+void MainWindow::HandleChar(std::uint16_t character) {
+    if (character == '\t') {
+        tape.SelectTopLine();
+        return;
+    }
+    FlashKey(character);
+    if (character == static_cast<unsigned char>(DecimalChar)) character = '.';
+    HandleMessage(WM_COMMAND, IDM_KEY_CODE, character);
+}
+
+void MainWindow::WinIniChanged(LPARAM section) {
+    const char* name = reinterpret_cast<const char*>(section);
+    if (!name || lstrcmpiA(name, "intl") == 0) ReadInternational(true);
+}
+
+void MainWindow::TrackingLimits(MINMAXINFO& limits) const {
+    const int width = ScaleDialogUnits(ClientWidthUnits, 4) + 2 * GetSystemMetrics(SM_CXFRAME);
+    limits.ptMinTrackSize.x = width;
+    limits.ptMaxTrackSize.x = width;
+    limits.ptMinTrackSize.y = minTrackHeight;
+}
+
+void MainWindow::ParentNotify(WPARAM wParam, LPARAM lParam) {
+    switch (LOWORD(wParam)) {
+    case WM_LBUTTONDOWN:
+        tape.lastClickX = LOWORD(lParam);
+        break;
+    case WM_RBUTTONDOWN: {
+        POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        ClientToScreen(handle, &point);
+        tape.ShowLineMenu(point);
+        break;
+    }
+    default:
+        break;
     }
 }

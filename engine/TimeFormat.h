@@ -13,6 +13,7 @@ public:
     // mode is ignored: fields are whole units.
     const char* Format(double x, int mode, bool grouped) const override;
     // Fields from the right: the last is in base units, each field to its
-    // left in the next larger unit. `length` is not written back.
+    // left in the next larger unit. A sign in front applies to the whole
+    // time (-01:30 minutes is -90). `length` is not written back.
     double Parse(const char* text, int& length, bool localized) const override;
 };

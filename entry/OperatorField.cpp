@@ -2,13 +2,13 @@
 
 #include <cstring>
 
-#include "engine/Syntax.h"
+#include "engine/SyntaxGlobals.h"
 #include "entry/TranslateKey.h"
 #include "framework/Notice.h"
 #include "resources/ids.h"
 
 OperatorField::OperatorField(const char* text, std::uint16_t code, HWND notified)
-    : EditField(OperatorKind), mainWindow(notified) {
+    : EditField(EditField::OperatorKind), mainWindow(notified) {
     column.text[0] = text[0];
     column.text[1] = text[0] ? text[1] : '\0';
     column.text[2] = '\0';

@@ -26,7 +26,7 @@ public:
 
     // The tape's view of the editor.
     bool EndEdit(bool take) override { return EndEdit(take, 0, 0); }
-    int Kind() const override { return OperatorKind; }
+    int Kind() const override { return LineEditor::OperatorKind; }
     double Value() const override { return 0.0; }
     const char* OperatorText() const override { return column.text; }
     std::uint16_t OperatorCode() const override { return column.code; }

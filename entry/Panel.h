@@ -28,7 +28,7 @@ public:
     bool Flash(int id);
 
 protected:
-    HWND MainWindowHandle() const { return mainWindow.handle; }
+    HWND Owner() const { return mainWindow.handle; }
     // The dialog while it exists, or 0.
     HWND Dialog() const { return Subwindow::handle; }
 

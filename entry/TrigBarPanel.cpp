@@ -17,7 +17,7 @@ void TrigBarPanel::Destroy() {
 
 LRESULT TrigBarPanel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_COMMAND && state.Command(LOWORD(wParam))) {
-        SetFocus(MainWindowHandle());
+        SetFocus(Owner());
         return 1;
     }
     return Panel::HandleMessage(message, wParam, lParam);

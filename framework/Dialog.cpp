@@ -24,7 +24,7 @@ INT_PTR Dialog::Run(const char* templateName, HWND ownerWindow) {
     procInstance = &MSW_Dlg_Dispatch;
     const INT_PTR result = DialogBoxA(AppContext::instance, templateName, ownerWindow, procInstance);
     procInstance = nullptr;
-    (void)outer;
+    top = outer;
     return result;
 }
 

@@ -20,7 +20,7 @@ public:
 
     // The tape's view of the editor.
     bool EndEdit(bool take) override { return EndEdit(take, 0, 0); }
-    int Kind() const override { return NumberKind; }
+    int Kind() const override { return LineEditor::NumberKind; }
     double Value() const override { return field.number.Value(); }
     const char* OperatorText() const override { return ""; }
     std::uint16_t OperatorCode() const override { return 0; }

@@ -250,8 +250,13 @@ void Tape::WriteTape(int forceDialog) {
     file.Close();
     if ((forceDialog || file.path.Empty()) && !file.Choose('w', owner, filter.c_str())) return;
 
-    // The old file stays untouched until the new one is complete.
+    // The old file stays untouched until the new one is complete; it must
+    // still be one the user may write.
     const char* target = file.path.CStr();
+    if (Exists(target) && !Stream(std::fopen(target, "r+b"))) {
+        ShowWarningAbout(owner, "Could not open file: '%s'", target);
+        return;
+    }
     const std::string written = UnusedName(DirectoryPrefix(target), "tmp");
     Stream out(written.empty() ? nullptr : std::fopen(written.c_str(), "wb"));
     if (!out) {

@@ -20,7 +20,7 @@ TapeView::TapeView(TapeHost& tapeHost) : Tape(tapeHost), host(tapeHost) {}
 
 TapeView::~TapeView() { TapeView::Destroy(); }
 
-HWND TapeView::MainWindowHandle() const { return reinterpret_cast<HWND>(host.MainWindow()); }
+HWND TapeView::MainHandle() const { return reinterpret_cast<HWND>(host.MainWindow()); }
 
 TapeFrame TapeView::Frame() const {
     return {ScaleDialogUnits(8, 8), ScaleDialogUnits(3, 8) + 2 * GetSystemMetrics(SM_CYBORDER)};
@@ -38,7 +38,7 @@ void TapeView::Locate(int top) {
 
 WindowRef TapeView::Create(int top) {
     Locate(top);
-    HWND box = CreateWindowA("ListBox", "", ListStyle, x, y, width, height, MainWindowHandle(),
+    HWND box = CreateWindowA("ListBox", "", ListStyle, x, y, width, height, MainHandle(),
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_TAPE_LIST)), AppContext::instance,
                              nullptr);
     if (!box) return 0;
@@ -73,7 +73,7 @@ void TapeView::MeasureItem(MEASUREITEMSTRUCT& item) {
 
 void TapeView::DrawItem(const DRAWITEMSTRUCT& item) {
     if (static_cast<int>(item.itemID) < 0) {
-        PostMessageA(MainWindowHandle(), WM_COMMAND, IDM_FOCUS_MAIN, 0);
+        PostMessageA(MainHandle(), WM_COMMAND, IDM_FOCUS_MAIN, 0);
         return;
     }
     const bool selected = (item.itemState & ODS_SELECTED) != 0;
@@ -121,7 +121,7 @@ void TapeView::ShowLineMenu(POINT screenPoint) {
     }
     HMENU menu = LoadMenuA(AppContext::instance, "TAPE_LINE_MENU");
     if (!menu) return;
-    TrackPopupMenu(GetSubMenu(menu, 0), TPM_RIGHTBUTTON, screenPoint.x, screenPoint.y, 0, MainWindowHandle(),
+    TrackPopupMenu(GetSubMenu(menu, 0), TPM_RIGHTBUTTON, screenPoint.x, screenPoint.y, 0, MainHandle(),
                    nullptr);
     DestroyMenu(menu);
 }
@@ -166,13 +166,13 @@ void TapeView::OpenEditor(TapeLine& line, const RECT& item, bool onOperator) {
         place.left = item.right - m.margin - m.operatorWidth;
         place.right = place.left + m.operatorWidth;
         const char text[3] = {line.prefix, line.symbol, '\0'};
-        auto field = std::make_unique<OperatorField>(text, line.op, MainWindowHandle());
+        auto field = std::make_unique<OperatorField>(text, line.op, MainHandle());
         control = field->Create(listWindow.Handle(), place, ES_CENTER);
         editor = std::move(field);
     } else {
         place.left = item.left + m.margin;
         place.right = item.right - (m.margin + m.operatorWidth - 1);
-        auto field = std::make_unique<LineNumberField>(line, MainWindowHandle());
+        auto field = std::make_unique<LineNumberField>(line, MainHandle());
         control = field->Create(listWindow.Handle(), place, ES_RIGHT);
         editor = std::move(field);
     }
@@ -191,7 +191,7 @@ void TapeView::RepaintAfterFormatChange() {
 
 bool TapeView::Configure() {
     TapeConfigDialog dialog(visible, visibleLines, exitStyle);
-    if (dialog.Run("HIST_CONFIG_DLG", MainWindowHandle()) != IDOK) return false;
+    if (dialog.Run("HIST_CONFIG_DLG", MainHandle()) != IDOK) return false;
     CurrentMenuChecks().SetCheck(IDM_TAPE_CONFIG, visible);
     if (!visible) host.SetSelectionFlag(false);
     return true;

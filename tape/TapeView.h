@@ -61,7 +61,7 @@ public:
 private:
     TapeFrame Frame() const;
     void Locate(int top);
-    HWND MainWindowHandle() const;
+    HWND MainHandle() const;
     void MakeBreak(TapeLine& line);
     void OpenEditor(TapeLine& line, const RECT& item, bool onOperator);
     void Suggest(const char* text);

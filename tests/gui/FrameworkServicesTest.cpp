@@ -2,11 +2,13 @@
 // common dialogs and message boxes, inside the driver.
 #include "framework/FileSpec.h"
 #include "framework/ScaleDialogUnits.h"
+#include "framework/ShowHelp.h"
 #include "tests/gui/FrameworkTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 
 using framework_test::BoxAnswer;
 using framework_test::DialogWatcher;
@@ -27,6 +29,28 @@ HWND FileNameField(HWND dialog) {
 
 void TypeFileName(HWND dialog, const char* name) {
     SendMessageA(FileNameField(dialog), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name));
+}
+
+struct Mention {
+    const std::string& part;
+    HWND found;
+};
+
+BOOL CALLBACK FindMention(HWND window, LPARAM data) {
+    auto* search = reinterpret_cast<Mention*>(data);
+    char name[16] = "";
+    GetClassNameA(window, name, sizeof name);
+    if (lstrcmpA(name, "#32770") != 0 || !IsWindowVisible(window)) return TRUE;
+    if (harness::ReadBox(window).text.find(search->part) == std::string::npos) return TRUE;
+    search->found = window;
+    return FALSE;
+}
+
+// A visible dialog of any process whose text contains `part`; 0 when none.
+HWND DialogMentioning(const std::string& part) {
+    Mention search{part, nullptr};
+    EnumWindows(FindMention, reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
 class FrameworkServices : public ::testing::Test {
@@ -71,6 +95,24 @@ TEST_F(FrameworkServices, StringResourcesLoadUpTo260Characters) {
     EXPECT_EQ(text.Length(), 260u);
     EXPECT_EQ(std::string(text.CStr(), 10), "0123456789");
     EXPECT_EQ(text.LoadResource(9002), nullptr);  // none: the empty text
+}
+
+TEST_F(FrameworkServices, HelpIsTheModulesOwnHelpFile) {
+    const std::string helpFile = Text(AppContext::ModuleDirectory) + "e2e_tests.HLP";
+    bool named = false;
+    std::thread answer([&] {
+        // Windows help runs in its own process; it asks for the file it was given.
+        for (int tries = 0; tries < 200 && !named; ++tries, Sleep(50)) {
+            if (HWND box = DialogMentioning(helpFile)) {
+                named = true;
+                harness::PressButton(box, IDNO);
+            }
+        }
+    });
+    ShowHelp(nullptr, 1, HELP_CONTEXT);
+    answer.join();
+    EXPECT_TRUE(named);
+    ShowHelp(nullptr, 0, HELP_QUIT);
 }
 
 TEST_F(FrameworkServices, OpenDialogStartsInTheDirectoryAndSetsTheChosenName) {

@@ -6,7 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 using framework_test::BoxAnswer;
@@ -46,6 +47,17 @@ public:
 
     bool classAvailable = true;
     std::vector<UINT> seen;
+};
+
+// A registered object that never has a window; its handle is a plain mark.
+// It leaves the mark in place when destroyed, so a registry entry that was
+// not unlinked would still be found.
+class Mark final : public Window {
+public:
+    explicit Mark(std::uintptr_t mark) { handle = Handle(mark); }
+    static HWND Handle(std::uintptr_t mark) { return reinterpret_cast<HWND>(0xF000 + mark); }
+    const char* ClassName() override { return nullptr; }
+    LRESULT HandleMessage(UINT, WPARAM, LPARAM) override { return 0; }
 };
 
 // An edit control taken over: 'x' never reaches the control, everything
@@ -127,20 +139,25 @@ TEST_F(FrameworkWindow, WindowNoObjectOwnsGetsTheDefaultProcedure) {
 }
 
 TEST_F(FrameworkWindow, RegistryFindsTheNewestObjectFirstAndUnlinksAnyObject) {
-    // None of these has a window, so all share the handle 0.
-    auto older = std::make_unique<TestWindow>();
-    auto middle = std::make_unique<TestWindow>();
-    auto newer = std::make_unique<TestWindow>();
-    EXPECT_EQ(WindowBase::FindByHandle(nullptr), newer.get());
+    std::optional<Mark> older(std::in_place, 1), middle(std::in_place, 2), newer(std::in_place, 1);
+    EXPECT_EQ(WindowBase::FindByHandle(Mark::Handle(1)), &*newer);
     middle.reset();
-    EXPECT_EQ(WindowBase::FindByHandle(nullptr), newer.get());
+    EXPECT_EQ(WindowBase::FindByHandle(Mark::Handle(2)), nullptr);
+    EXPECT_EQ(WindowBase::FindByHandle(Mark::Handle(1)), &*newer);
     newer.reset();
-    EXPECT_EQ(WindowBase::FindByHandle(nullptr), older.get());
-    auto newest = std::make_unique<TestWindow>();
-    older.reset();  // the oldest goes; the newest stays at the head
-    EXPECT_EQ(WindowBase::FindByHandle(nullptr), newest.get());
-    newest.reset();
-    EXPECT_EQ(WindowBase::FindByHandle(nullptr), nullptr);
+    EXPECT_EQ(WindowBase::FindByHandle(Mark::Handle(1)), &*older);
+    older.reset();
+    EXPECT_EQ(WindowBase::FindByHandle(Mark::Handle(1)), nullptr);
+
+    // Unlinking the middle object must leave both neighbours linked to each
+    // other, so that the older one can be unlinked cleanly in turn.
+    std::optional<Mark> first(std::in_place, 5), second(std::in_place, 6), third(std::in_place, 7);
+    second.reset();
+    first.reset();  // the older goes; the newer stays at the head
+    EXPECT_EQ(WindowBase::FindByHandle(Mark::Handle(5)), nullptr);
+    EXPECT_EQ(WindowBase::FindByHandle(Mark::Handle(7)), &*third);
+    third.reset();
+    EXPECT_EQ(WindowBase::FindByHandle(Mark::Handle(7)), nullptr);
 }
 
 TEST_F(FrameworkWindow, ClassNotAvailableIsReportedAndLeavesTheObjectRegistered) {

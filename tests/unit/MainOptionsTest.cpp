@@ -66,4 +66,28 @@ TEST(MainOptions, SavingWritesTheKeysInOrderWithAsNeededStoredAsMinusOne) {
                                        {"Units", "2425"}}));
 }
 
+struct NormalCase {
+    int stored;
+    int decimals;
+    int syntax;
+    int units;
+};
+
+class MainOptionsNormal : public ::testing::TestWithParam<NormalCase> {};
+
+TEST_P(MainOptionsNormal, ValuesNoMenuOffersFallBackToTheDefaults) {
+    const NormalCase& c = GetParam();
+    EXPECT_EQ(NormalDecimals(c.stored), c.decimals);
+    EXPECT_EQ(NormalSyntax(c.stored), c.syntax);
+    EXPECT_EQ(NormalUnits(c.stored), c.units);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, MainOptionsNormal,
+                         ::testing::Values(NormalCase{0, 0, 261, 241}, NormalCase{4, 4, 261, 241},
+                                           NormalCase{5, -1, 261, 241}, NormalCase{-1, -1, 261, 241},
+                                           NormalCase{100, -1, 261, 241}, NormalCase{262, -1, 262, 241},
+                                           NormalCase{263, -1, 263, 241}, NormalCase{264, -1, 261, 241},
+                                           NormalCase{2421, -1, 261, 2421}, NormalCase{2425, -1, 261, 2425},
+                                           NormalCase{2426, -1, 261, 241}, NormalCase{242, -1, 261, 241}));
+
 }  // namespace

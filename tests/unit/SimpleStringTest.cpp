@@ -66,7 +66,7 @@ TEST(SimpleString, MovedFromIsEmpty) {
     SimpleString a("text");
     SimpleString b(std::move(a));
     EXPECT_STREQ(b.Text(), "text");
-    EXPECT_EQ(a.Text(), nullptr);  // NOLINT: moved-from state is specified
+    EXPECT_EQ(a.Text(), nullptr);  // a moved-from string is left empty
     a = std::move(b);
     EXPECT_STREQ(a.Text(), "text");
 }

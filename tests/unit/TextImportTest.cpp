@@ -149,7 +149,9 @@ TEST_F(TextImportTest, EmptyLinesBecomeBlankLines) {
         {"12\r\n \t\r\n34", {{12, ""}, Blank, {34, ""}}},
         {"12\n\n", {{12, ""}, Blank}},
         {"\n\n", {Blank, Blank}},
-        {"header\n\n12", {Blank, {12, ""}}},
+        // Before the first number every line break counts, as if the text
+        // began with an empty line.
+        {"header\n\n12", {Blank, Blank, {12, ""}}},
         // A sign or point before the digits does not hide the empty lines.
         {"\n\n-5", {Blank, Blank, {-5, ""}}},
         {"12\n\n\n-.5", {{12, ""}, Blank, Blank, {-0.5, ""}}},
@@ -269,7 +271,7 @@ TEST_F(TextImportTest, FullTapeBeforeTheFirstLineStopsTheImport) {
 
 TEST_F(TextImportTest, ForeignFileIsImportedAsTextAndTheEngineCleared) {
     CalculatorSyntax engine(tape, memory, entry, trig);
-    const std::string path = WriteFile("sums.txt", std::string("1\xE9" "2\0" "3 +\r\n4 =\r\n", 13));
+    const std::string path = WriteFile("sums.txt", std::string("1\xE9" "2\0" "3 +\r\n4 =\r\n", 14));
     EXPECT_TRUE(engine.ImportFile(path.c_str()));
     EXPECT_EQ(TapeText(), (std::vector<std::string>{"123  +", "4  =", "127  T"}));
     EXPECT_EQ(entry.GetValue(), 0);

@@ -1,0 +1,372 @@
+// The main window's commands: the command table, the routing of key codes and
+// edit keys, and the setters behind the configuration commands.
+#include <cstdio>
+
+#include "app/AppGlobals.h"
+#include "app/MainOptions.h"
+#include "app/MainWindow.h"
+#include "app/Settings.h"
+#include "engine/AddingMachineSyntax.h"
+#include "engine/CalculatorSyntax.h"
+#include "engine/NumberGlobals.h"
+#include "engine/RpnSyntax.h"
+#include "engine/SyntaxGlobals.h"
+#include "entry/EditField.h"
+#include "entry/TranslateKey.h"
+#include "finance/TipsDialog.h"
+#include "framework/Dialog.h"
+#include "framework/ShowHelp.h"
+#include "resources/ids.h"
+
+namespace {
+bool IsFinanceKey(std::uint16_t code) {
+    return code == 'L' || code == 'P' || code == 'D' || code == 'N' || code == 'F' || code == 'I';
+}
+
+// M+, MC, MR and MS reach the engine even during an in-place edit: it stores
+// from and recalls into the edited field itself.
+bool IsMemoryKey(std::uint16_t code) { return code == 'A' || code == 'C' || code == 'R' || code == 'S'; }
+
+// Decimals menu items: 251 as needed, 252..256 none to four.
+UINT DecimalsItem(int decimals) { return static_cast<UINT>(IDM_DECIMALS_0 + decimals); }
+
+void Check(HMENU menu, UINT command, bool checked) {
+    CheckMenuItem(menu, command, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
+}
+}  // namespace
+
+bool MainWindow::Command(WPARAM wParam, LPARAM lParam) {
+    const UINT id = LOWORD(wParam);
+    if (id == IDM_DEMO_LOCK) {
+        DemoLock = LOWORD(lParam);
+        return true;
+    }
+    if (DemoLock) return true;
+
+    switch (id) {
+    case IDM_NEW:
+        if (tape.NewTape()) engine->ClearAll();
+        return true;
+    case IDM_OPEN:
+        engine->ImportFile(nullptr);
+        return true;
+    case IDM_CLEAR:
+        if (tape.Clear(false)) engine->ClearAll();
+        return true;
+    case IDM_SAVE:
+        tape.WriteTape(0);
+        return true;
+    case IDM_SAVE_AS:
+        tape.WriteTape(1);
+        return true;
+    case IDM_PRINT:
+        /*TEMP*/ // tape.Print();
+        return true;
+    case IDM_EXIT:
+        HandleMessage(WM_CLOSE, 0, 0);
+        return true;
+    case IDM_ALWAYS_ON_TOP:
+        SetAlwaysOnTop(!onTop);
+        return true;
+    case IDM_NEGATIVES_RED:
+        SetRedNegatives(!RedNegs);
+        return true;
+    case IDM_TIPS:
+        ToggleTipsAtStartup();
+        return true;
+    case IDM_SAVE_SETTINGS:
+        SaveSettings();
+        return true;
+    case IDM_CUT:
+        Copy(IDM_COPY);
+        tape.DeleteSelected();
+        return true;
+    case IDM_COPY:
+    case IDM_COPY_NUMBERS:
+    case IDM_COPY_ENTRY:
+        Copy(static_cast<int>(id));
+        return true;
+    case IDM_PASTE:
+    case IDM_PASTE_NUMBERS:
+        Paste(static_cast<int>(id));
+        return true;
+    case IDM_DELETE:
+        tape.DeleteSelected();
+        return true;
+    case IDM_INSERT_LINE:
+        tape.InsertLine();
+        return true;
+    case IDM_SELECT_AT_CARET:
+        tape.SelectAtCaret();
+        return true;
+    case IDM_HELP_STARTED:
+    case IDM_HELP_TASKS:
+    case IDM_HELP_MENUS:
+    case IDM_HELP_KEYBOARD:
+    case IDM_HELP_KEY:
+        ShowHelp(handle, id, HELP_CONTEXT);
+        return true;
+    case IDM_ABOUT:
+        ShowAbout();
+        return true;
+    case IDM_TAPE_CONFIG:
+        if (tape.Configure()) Layout(SW_SHOW, 0);
+        return true;
+    case IDM_STATISTICS:
+        ToggleComponent(statBar);
+        return true;
+    case IDM_MEMORY:
+        ToggleComponent(memBar);
+        return true;
+    case IDM_FINANCE:
+        ToggleComponent(finBar);
+        return true;
+    case IDM_FUNCTIONS:
+        ToggleComponent(funcBar);
+        return true;
+    case IDM_TRIGONOMETRY:
+        ToggleComponent(trigBar);
+        return true;
+    case IDM_NUMPAD:
+        ToggleComponent(numPad);
+        return true;
+    case IDM_UNITS_PLAIN:
+    case IDM_UNITS_SECONDS:
+    case IDM_UNITS_MINUTES:
+    case IDM_UNITS_HOURS:
+    case IDM_UNITS_DAYS:
+    case IDM_UNITS_YEARS:
+        SetUnits(static_cast<std::uint16_t>(id));
+        return true;
+    case IDM_DECIMALS_NEEDED:
+    case IDM_DECIMALS_0:
+    case IDM_DECIMALS_1:
+    case IDM_DECIMALS_2:
+    case IDM_DECIMALS_3:
+    case IDM_DECIMALS_4:
+        SetDecimals(static_cast<int>(id) - IDM_DECIMALS_0);
+        return true;
+    case IDM_AUTO_DECIMAL:
+        entryLine.ToggleAutoDecimal();
+        return true;
+    case IDM_SYNTAX_CALC:
+    case IDM_SYNTAX_ADDING:
+    case IDM_SYNTAX_RPN:
+        SetSyntax(static_cast<std::uint16_t>(id));
+        return true;
+    case IDM_CLEAR_ENTRY:
+        numPad.Flash(IDC_PAD_CLEAR_ENTRY);
+        DispatchKey(IDC_PAD_CLEAR_ENTRY);
+        return true;
+    case IDM_MODIFY_NUMBER:
+    case IDM_MODIFY_OPERATOR:
+    case IDM_MAKE_BREAK:
+        // Make Break asks for the recalculation itself once the line is a break.
+        tape.StartLineEdit(id);
+        return true;
+    case IDM_REUSE_NUMBER:
+        engine->RecallLine(tape.FirstSelected());
+        return true;
+    case IDM_REUSE_LINES:
+        HandleMessage(WM_CHAR, 'u', 0);
+        return true;
+    case IDM_DESELECT_ALL:
+        tape.DeselectAll();
+        return true;
+    case IDM_SELECT_ALL:
+        tape.SelectAll();
+        return true;
+    case IDM_KEY_CUT:
+    case IDM_KEY_COPY:
+    case IDM_KEY_PASTE:
+    case IDM_KEY_CLEAR:
+        EditCommand(id);
+        return true;
+    case IDC_TRIG_SIN:
+    case IDC_TRIG_COS:
+    case IDC_TRIG_TAN:
+    case IDC_TRIG_PI:
+    case IDC_TRIG_LN:
+        trigBar.Flash(static_cast<int>(id));
+        engine->Input(static_cast<std::uint16_t>(id));
+        return true;
+    case IDC_TRIG_DEG:
+    case IDC_TRIG_RAD:
+    case IDC_TRIG_INV:
+    case IDC_TRIG_HYP:
+        trigBar.HandleMessage(WM_COMMAND, id, 0);
+        return true;
+    case IDM_KEY_CODE:
+        DispatchKey(LOWORD(lParam));
+        return true;
+    case IDM_FOCUS_MAIN:
+        SetFocus(handle);
+        return true;
+    case IDM_LINE_EDIT_DONE:
+        if (lParam)
+            engine->Recalculate();
+        else
+            tape.EndLineEdit(false, true);
+        return true;
+    case IDM_TIP_OF_THE_DAY:
+        ShowTipOfTheDay();
+        return true;
+    default:
+        ListBoxNotice(wParam);
+        return false;
+    }
+}
+
+void MainWindow::ListBoxNotice(WPARAM wParam) {
+    if (LOWORD(wParam) != IDC_TAPE_LIST) return;
+    switch (HIWORD(wParam)) {
+    case LBN_DBLCLK:
+        tape.StartLineEdit(0);
+        break;
+    case LBN_SELCHANGE:
+        if (ActiveEditField) ActiveEditField->EndEdit(true, IDC_PAD_CLEAR_ENTRY, 0);
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::ToggleComponent(Component& part) {
+    part.Toggle();
+    Layout(SW_SHOW, 0);
+}
+
+void MainWindow::ShowAbout() {
+    Dialog about;
+    about.Run("ABOUT_DLG", handle);
+}
+
+void MainWindow::ShowTipOfTheDay() {
+    TipsDialog tips;
+    tips.Run("TIPS_DLG", handle);
+    showTips = false;
+}
+
+void MainWindow::DispatchKey(std::uint16_t code) {
+    if (IsFinanceKey(code)) {
+        /*TEMP*/ // OpenFinanceDialog(code);
+        return;
+    }
+    // A trigonometry button clicked during an in-place edit is no character
+    // the field could take; it works on the entry's value as its key does.
+    if (ActiveEditField && !IsMemoryKey(code) && code <= 0xFF) {
+        SendMessageA(ActiveEditField->handle, WM_CHAR, code, 0);
+        return;
+    }
+    engine->Input(code);
+}
+
+void MainWindow::FlashKey(std::uint16_t& code) {
+    if (code == '.') {
+        numPad.Flash(IDC_PAD_DECIMAL);
+        return;
+    }
+    code = static_cast<unsigned char>(TranslateKey(static_cast<char>(code)));
+    const int id = code;
+    numPad.Flash(id);
+    finBar.Flash(id);
+    funcBar.Flash(id);
+    trigBar.Flash(id);
+    memBar.Flash(id);
+}
+
+void MainWindow::EditCommand(UINT message) {
+    if (ActiveEditField && ActiveEditField->handle) {
+        HWND control = ActiveEditField->handle;
+        DWORD start = 0;
+        DWORD end = 0;
+        if (message == WM_CLEAR) SendMessageA(control, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                                              reinterpret_cast<LPARAM>(&end));
+        if (message == WM_CLEAR && start == end)
+            SendMessageA(control, WM_KEYDOWN, VK_DELETE, 0);
+        else
+            SendMessageA(control, message, 0, 0);
+        return;
+    }
+    const UINT command = IDM_CUT + (message - WM_CUT);
+    // Copy falls back to the entry when no line is selected; the others need
+    // their menu item enabled (and unchecked).
+    if (command == IDM_COPY || GetMenuState(MainMenu, command, MF_BYCOMMAND) == 0) Command(command, 0);
+}
+
+void MainWindow::SetDecimals(int value) {
+    const std::int16_t decimals = NormalDecimals(value);
+    Check(MainMenu, DecimalsItem(Decimals), false);
+    Check(MainMenu, DecimalsItem(decimals), true);
+    Decimals = decimals;
+    tape.RepaintAfterFormatChange();
+    NumberField& entry = entryLine.Field();
+    entry.SetValue(entry.GetValue(), 1);
+}
+
+void MainWindow::SetSyntax(std::uint16_t id) {
+    const std::uint16_t syntax = NormalSyntax(id);
+    Check(MainMenu, SyntaxId, false);
+    Check(MainMenu, syntax, true);
+    engine.reset();
+    SyntaxId = syntax;
+    MemBar& memory = memBar.Memory();
+    NumberField& entry = entryLine.Field();
+    TrigBar& trig = trigBar.State();
+    if (syntax == SyntaxIds::AddingMachine)
+        engine = std::make_unique<AddingMachineSyntax>(tape, memory, entry, trig);
+    else if (syntax == SyntaxIds::Rpn)
+        engine = std::make_unique<RpnSyntax>(tape, memory, entry, trig);
+    else
+        engine = std::make_unique<CalculatorSyntax>(tape, memory, entry, trig);
+    tape.RepaintAfterFormatChange();
+}
+
+void MainWindow::SetUnits(std::uint16_t id) {
+    Units = NormalUnits(id);
+    NumberField& entry = entryLine.Field();
+    const double value = entry.GetValueInUnits();
+    entry.number.SetFormat(Units);
+    entry.SetValue(value, 1);
+}
+
+void MainWindow::SetAlwaysOnTop(bool flag) {
+    onTop = flag;
+    SetWindowPos(handle, flag ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    Check(MainMenu, IDM_ALWAYS_ON_TOP, flag);
+    Check(systemMenu, IDM_ALWAYS_ON_TOP, flag);
+}
+
+void MainWindow::SetRedNegatives(bool flag) {
+    RedNegs = flag;
+    tape.RepaintAfterFormatChange();
+    Check(MainMenu, IDM_NEGATIVES_RED, flag);
+}
+
+void MainWindow::ToggleTipsAtStartup() {
+    const bool tips = CurrentSettings().ReadInt("Tips", 1) == 0;
+    CurrentSettings().WriteString("Tips", tips ? "1" : "0");
+    Check(MainMenu, IDM_TIPS, tips);
+}
+
+void MainWindow::SaveSettings() {
+    MainOptions options;
+    const RECT frame = WindowFrame();
+    options.left = frame.left;
+    options.top = frame.top;
+    options.onTop = onTop;
+    options.syntax = SyntaxId;
+    options.redNegatives = RedNegs;
+    options.decimals = Decimals;
+    options.units = Units;
+    WriteMainOptions(options);
+
+    tape.WriteTapeSettings();
+    statBar.WriteSettings();
+    memBar.WriteSettings();
+    entryLine.WriteAutoDec();
+    finBar.WriteSettings();
+    funcBar.WriteSettings();
+    trigBar.WriteSettings();
+    numPad.WriteSettings();
+}

@@ -1,0 +1,149 @@
+#include "tests/gui/CalculatorSession.h"
+
+namespace calculator {
+
+namespace {
+const char* const SettingsFile = "pellix.ini";
+
+struct ChildSearch {
+    const char* className;
+    int controlId;
+    HWND found;
+};
+
+BOOL CALLBACK FindChild(HWND child, LPARAM data) {
+    auto* search = reinterpret_cast<ChildSearch*>(data);
+    char name[64] = {};
+    GetClassNameA(child, name, sizeof name);
+    if (lstrcmpiA(name, search->className) != 0) return TRUE;
+    if (search->controlId >= 0 && !GetDlgItem(child, search->controlId)) return TRUE;
+    search->found = child;
+    return FALSE;
+}
+
+HWND DirectChild(HWND parent, const char* className, int needsControl) {
+    ChildSearch search{className, needsControl, nullptr};
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        if (!FindChild(child, reinterpret_cast<LPARAM>(&search))) break;
+    return search.found;
+}
+}  // namespace
+
+int DialogX(int units) { return MulDiv(units, LOWORD(GetDialogBaseUnits()), 4); }
+int DialogY(int units) { return MulDiv(units, HIWORD(GetDialogBaseUnits()), 8); }
+
+RECT RectInParent(HWND control) {
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+Session::~Session() { Close(); }
+
+bool Session::Start(std::map<std::string, std::string> settings) {
+    const std::string file = harness::WindowsDirectory() + "\\" + SettingsFile;
+    harness::RemoveFile(file);
+    if (!settings.count("Tips")) settings["Tips"] = "0";
+    for (const auto& entry : settings)
+        WritePrivateProfileStringA("Pellix", entry.first.c_str(), entry.second.c_str(), SettingsFile);
+    WritePrivateProfileStringA(nullptr, nullptr, nullptr, SettingsFile);
+    if (!program_.Start(harness::ProgramPath("pellix.exe"))) return false;
+    main_ = harness::WaitForWindow("Pellix", "Vantor's Pellix");
+    if (main_) harness::Sync(main_);
+    return main_ != nullptr;
+}
+
+void Session::Close() {
+    if (!program_.Running()) return;
+    if (main_) PostMessageA(main_, WM_CLOSE, 0, 0);
+    if (!program_.WaitForExit(5000)) program_.Kill();
+    main_ = nullptr;
+}
+
+HWND Session::Panel(int controlId) const { return DirectChild(main_, "#32770", controlId); }
+
+HWND Session::Entry() const { return DirectChild(main_, "Edit", -1); }
+
+HWND Session::EntryFrame() const {
+    for (HWND child = GetWindow(main_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        char name[64] = {};
+        GetClassNameA(child, name, sizeof name);
+        if (lstrcmpiA(name, "Static") == 0 && (GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_BLACKFRAME)
+            return child;
+    }
+    return nullptr;
+}
+
+HWND Session::TapeList() const { return GetDlgItem(main_, 160); }
+
+int Session::TapeCount() const {
+    HWND list = TapeList();
+    if (!list) return 0;
+    DWORD_PTR count = 0;
+    SendMessageTimeoutA(list, LB_GETCOUNT, 0, 0, SMTO_NORMAL, 2000, &count);
+    return static_cast<int>(count);
+}
+
+HWND Session::Focus() const {
+    harness::Sync(main_);
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    GetGUIThreadInfo(GetWindowThreadProcessId(main_, nullptr), &info);
+    return info.hwndFocus;
+}
+
+void Session::Click(HWND button) const {
+    PostMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+    PostMessageA(button, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
+    harness::Sync(button);
+    harness::Sync(main_);
+}
+
+void Session::ClickInto(HWND control, int x, int y) const {
+    PostMessageA(control, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    PostMessageA(control, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    harness::Sync(control);
+}
+
+int Pixels::Count(unsigned colour, int top, int bottom) const {
+    int count = 0;
+    for (int y = top; y < bottom && y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (At(x, y) == colour) ++count;
+    return count;
+}
+
+Pixels CapturePixels(HWND window) {
+    Pixels pixels;
+    RECT client{};
+    GetClientRect(window, &client);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    pixels.width = client.right - client.left;
+    pixels.height = client.bottom - client.top;
+    if (pixels.width <= 0 || pixels.height <= 0) return pixels;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = pixels.width;
+    info.bmiHeader.biHeight = -pixels.height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, pixels.width, pixels.height, screen, client.left, client.top, SRCCOPY);
+    GdiFlush();
+    const auto* words = static_cast<const unsigned*>(bits);
+    pixels.rgb.assign(words, words + static_cast<std::size_t>(pixels.width) * pixels.height);
+    for (unsigned& p : pixels.rgb) p &= 0x00FFFFFF;
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+}  // namespace calculator

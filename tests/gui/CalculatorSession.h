@@ -1,0 +1,76 @@
+#pragma once
+// The calculator as the window tests of its parts see it: started with a
+// fresh settings file (no tip of the day unless asked), its main window, its
+// panels (child dialogs found by a control they hold), the entry line's edit
+// control, the tape's list box, where the keyboard focus is, and pixels of
+// the screen.
+#include "tests/gui/Harness.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace calculator {
+
+// Dialog units of the system font in pixels, as a template without a FONT
+// statement is laid out.
+int DialogX(int units);
+int DialogY(int units);
+
+// A control's rectangle in its parent's client coordinates.
+RECT RectInParent(HWND control);
+
+class Session {
+public:
+    Session() = default;
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+    ~Session();
+
+    // Writes `settings` (plus "Tips" = "0" unless given) as the settings file
+    // pellix.ini and starts pellix.exe; false when its window did not appear.
+    bool Start(std::map<std::string, std::string> settings = {});
+    // Closes the window, answering nothing; kills the program if it hangs.
+    void Close();
+
+    HWND Main() const { return main_; }
+    DWORD ProcessId() const { return program_.Id(); }
+
+    // The panel dialog holding a control with `controlId`, or 0.
+    HWND Panel(int controlId) const;
+    // The entry line's edit control and its frame, or 0.
+    HWND Entry() const;
+    HWND EntryFrame() const;
+    std::string EntryText() const { return harness::WindowText(Entry()); }
+    // The tape's list box (control 160), or 0.
+    HWND TapeList() const;
+    // Items in the tape's list box.
+    int TapeCount() const;
+
+    // The window with the keyboard focus in the calculator's thread.
+    HWND Focus() const;
+    // Clicks a button of a panel as a user does (press and release on it).
+    void Click(HWND button) const;
+    // Types `text` into a control of the program (WM_CHAR each, waiting).
+    void Type(HWND window, const std::string& text) const { harness::SendChars(window, text); }
+    // Puts the focus into the entry line's edit control as a click does.
+    void ClickInto(HWND control, int x = 2, int y = 2) const;
+
+private:
+    harness::Program program_;
+    HWND main_ = nullptr;
+};
+
+// Pixels of the screen inside `window`'s client area (rows top to bottom,
+// each pixel 0x00RRGGBB).
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned> rgb;
+    unsigned At(int x, int y) const { return rgb[static_cast<std::size_t>(y) * width + x]; }
+    // How many pixels of the row band [top, bottom) have this colour.
+    int Count(unsigned colour, int top, int bottom) const;
+};
+Pixels CapturePixels(HWND window);
+
+}  // namespace calculator
