@@ -106,6 +106,58 @@ void Session::ClickInto(HWND control, int x, int y) const {
     harness::Sync(control);
 }
 
+void Session::Select(HWND edit, int start, int end) const {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(edit, EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(end), SMTO_NORMAL, 2000,
+                        &result);
+}
+
+namespace {
+void SendKeys(std::initializer_list<std::pair<WORD, bool>> keys) {
+    std::vector<INPUT> inputs;
+    for (const auto& key : keys) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = key.first;
+        input.ki.dwFlags = key.second ? KEYEVENTF_KEYUP : 0;
+        inputs.push_back(input);
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+void SendMouse(DWORD flags) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    SendInput(1, &input, sizeof(INPUT));
+}
+}  // namespace
+
+void Session::MouseClick(HWND window, POINT at, bool right, int clicks) const {
+    SetForegroundWindow(main_);
+    harness::Sync(main_);
+    ClientToScreen(window, &at);
+    SetCursorPos(at.x, at.y);
+    Sleep(50);
+    for (int i = 0; i < clicks; ++i) {
+        SendMouse(right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
+        SendMouse(right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
+    }
+    Sleep(200);
+    harness::Sync(main_);
+}
+
+void Session::PressKey(WORD virtualKey, bool alt) const {
+    SetForegroundWindow(main_);
+    harness::Sync(main_);
+    if (alt)
+        SendKeys({{VK_MENU, false}, {virtualKey, false}, {virtualKey, true}, {VK_MENU, true}});
+    else
+        SendKeys({{virtualKey, false}, {virtualKey, true}});
+    Sleep(200);
+    harness::Sync(main_);
+}
+
 int Pixels::Count(unsigned colour, int top, int bottom) const {
     int count = 0;
     for (int y = top; y < bottom && y < height; ++y)

@@ -53,8 +53,16 @@ public:
     void Click(HWND button) const;
     // Types `text` into a control of the program (WM_CHAR each, waiting).
     void Type(HWND window, const std::string& text) const { harness::SendChars(window, text); }
-    // Puts the focus into the entry line's edit control as a click does.
+    // Puts the focus into an edit control as a click does.
     void ClickInto(HWND control, int x = 2, int y = 2) const;
+    // Sets an edit control's selection (EM_SETSEL).
+    void Select(HWND edit, int start, int end) const;
+
+    // Real mouse and keyboard input, as a user gives it: the calculator's
+    // window is brought to the front first. `at` is in `window`'s client
+    // coordinates.
+    void MouseClick(HWND window, POINT at, bool right = false, int clicks = 1) const;
+    void PressKey(WORD virtualKey, bool alt = false) const;
 
 private:
     harness::Program program_;

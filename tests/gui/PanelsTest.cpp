@@ -95,21 +95,7 @@ class Panels : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(calc.Start()); }
     HWND Button(int panelControl, int id) const { return GetDlgItem(calc.Panel(panelControl), id); }
-    // Alt+letter typed on the keyboard into the calculator's window.
-    void PressAlt(char letter) const {
-        SetForegroundWindow(calc.Main());
-        harness::Sync(calc.Main());
-        INPUT keys[4] = {};
-        const WORD codes[4] = {VK_MENU, static_cast<WORD>(letter), static_cast<WORD>(letter), VK_MENU};
-        for (int i = 0; i < 4; ++i) {
-            keys[i].type = INPUT_KEYBOARD;
-            keys[i].ki.wVk = codes[i];
-            keys[i].ki.dwFlags = i < 2 ? 0 : KEYEVENTF_KEYUP;
-        }
-        SendInput(4, keys, sizeof(INPUT));
-        Sleep(200);
-        harness::Sync(calc.Main());
-    }
+    void PressAlt(char letter) const { calc.PressKey(static_cast<WORD>(letter), true); }
     bool Checked(HWND button) const {
         DWORD_PTR state = 0;
         SendMessageTimeoutA(button, BM_GETCHECK, 0, 0, SMTO_NORMAL, 2000, &state);
