@@ -13,6 +13,7 @@
 #include "engine/SyntaxGlobals.h"
 #include "entry/EditField.h"
 #include "entry/TranslateKey.h"
+#include "finance/OpenFinanceDialog.h"
 #include "finance/TipsDialog.h"
 #include "framework/Dialog.h"
 #include "framework/ShowHelp.h"
@@ -249,7 +250,7 @@ void MainWindow::ShowTipOfTheDay() {
 
 void MainWindow::DispatchKey(std::uint16_t code) {
     if (IsFinanceKey(code)) {
-        /*TEMP*/ // OpenFinanceDialog(code);
+        OpenFinanceDialog(code, *engine, entryLine.Field().GetValue(), handle);
         return;
     }
     // A trigonometry button clicked during an in-place edit is no character

@@ -34,7 +34,9 @@ LRESULT NumberEditField::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
     if (message == WM_CHAR) {
         const char character = static_cast<char>(wParam);
         if (wParam == 12) {
+            // Selected, the "0" gives way to the next digit typed.
             SetWindowTextA(handle, "0");
+            SendMessageA(handle, EM_SETSEL, 0, -1);
             return 0;
         }
         if (wParam != '\b' && wParam != 27 && !IsAcceptable(character)) {

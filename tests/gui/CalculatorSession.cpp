@@ -1,5 +1,8 @@
 #include "tests/gui/CalculatorSession.h"
 
+#include <initializer_list>
+#include <utility>
+
 namespace calculator {
 
 namespace {

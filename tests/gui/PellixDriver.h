@@ -1,0 +1,188 @@
+#pragma once
+// Drives one running calculator for the main window's tests: starts it with a
+// settings file of the test's choosing, finds its parts (entry line, tape
+// list, panels), types keys, sends commands, reads the tape through Select
+// All and Copy, and closes it again.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "resources/ids.h"
+#include "tests/gui/Harness.h"
+#include "tests/gui/MenuProbe.h"
+
+namespace pellix_test {
+
+inline std::string SettingsFile() { return harness::WindowsDirectory() + "\\PELLIX.ini"; }
+
+// Writes a fresh settings file holding exactly `keys` (none: no file at all).
+inline void WriteSettings(const std::map<std::string, std::string>& keys) {
+    harness::RemoveFile(SettingsFile());
+    for (const auto& key : keys)
+        WritePrivateProfileStringA("Pellix", key.first.c_str(), key.second.c_str(), SettingsFile().c_str());
+    WritePrivateProfileStringA(nullptr, nullptr, nullptr, SettingsFile().c_str());  // flush the cache
+}
+
+// A key of the settings file as the program wrote it; "" when absent.
+inline std::string StoredSetting(const char* key) {
+    char value[64] = "";
+    GetPrivateProfileStringA("Pellix", key, "", value, sizeof value, SettingsFile().c_str());
+    return value;
+}
+
+struct ChildSearch {
+    const char* className;
+    int controlId;
+    std::vector<HWND> found;
+};
+
+inline BOOL CALLBACK CollectChild(HWND child, LPARAM data) {
+    auto* search = reinterpret_cast<ChildSearch*>(data);
+    char name[64] = "";
+    GetClassNameA(child, name, sizeof name);
+    if (lstrcmpiA(name, search->className) == 0 &&
+        (search->controlId < 0 || GetDlgCtrlID(child) == search->controlId))
+        search->found.push_back(child);
+    return TRUE;
+}
+
+// Direct children of `parent` of a class (and control id, unless negative).
+inline std::vector<HWND> Children(HWND parent, const char* className, int controlId = -1) {
+    ChildSearch search{className, controlId, {}};
+    EnumChildWindows(parent, CollectChild, reinterpret_cast<LPARAM>(&search));
+    std::vector<HWND> direct;
+    for (HWND child : search.found)
+        if (GetParent(child) == parent) direct.push_back(child);
+    return direct;
+}
+
+// A rectangle in the main window's client coordinates.
+inline RECT ClientRect(HWND main, HWND child) {
+    RECT r{};
+    GetWindowRect(child, &r);
+    MapWindowPoints(nullptr, main, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+// Dialog units of this desktop (the program's are the same).
+inline int UnitsX(int units) { return units * LOWORD(GetDialogBaseUnits()) / 4; }
+inline int UnitsY(int units) { return units * HIWORD(GetDialogBaseUnits()) / 8; }
+
+class Pellix {
+public:
+    // Starts the calculator; with `answerTips` the tip of the day that its
+    // first showing opens is closed.
+    bool Start(const std::string& arguments = "", bool answerTips = true) {
+        if (!program.Start(harness::ProgramPath("pellix.exe"), arguments)) return false;
+        main = WaitForMain();
+        if (!main) return false;
+        if (answerTips) {
+            if (HWND tips = harness::WaitForDialog(program.Id(), 3000)) {
+                harness::PressButton(tips, IDOK);
+                harness::WaitForNoDialog(program.Id());
+            }
+        }
+        harness::Sync(main);
+        probe = std::make_unique<harness::MenuProbe>(main);
+        return probe->Ready();
+    }
+
+    // Closes the window (answering "No" when the tape asks about saving) and
+    // waits for the program to end.
+    bool Close() {
+        probe.reset();
+        PostMessageA(main, WM_CLOSE, 0, 0);
+        for (int i = 0; i < 3 && !program.WaitForExit(1000); ++i) {
+            if (HWND box = harness::WaitForDialog(program.Id(), 1000)) harness::PressButton(box, IDNO);
+        }
+        return program.WaitForExit(5000);
+    }
+
+    void Type(const std::string& keys) const { harness::SendChars(main, keys); }
+    LRESULT Command(WPARAM id, LPARAM lParam = 0) const { return harness::SendCommand(main, id, lParam); }
+    // A character handled by the message loop, as a key press would be (so
+    // that accelerators see it).
+    void PostChar(char ch, bool alt = false) const {
+        PostMessageA(main, alt ? WM_SYSCHAR : WM_CHAR, static_cast<unsigned char>(ch), alt ? 0x20000001 : 1);
+        harness::Sync(main);
+    }
+    // A virtual key press without modifiers, handled by the message loop.
+    void PostKey(WORD key) const {
+        PostMessageA(main, WM_KEYDOWN, key, 1);
+        PostMessageA(main, WM_KEYUP, key, 0xC0000001);
+        harness::Sync(main);
+    }
+
+    HWND EntryControl() const {
+        const auto edits = Children(main, "Edit");
+        return edits.empty() ? nullptr : edits.front();
+    }
+    std::string Entry() const { return harness::WindowText(EntryControl()); }
+    HWND TapeList() const {
+        const auto lists = Children(main, "ListBox", IDC_TAPE_LIST);
+        return lists.empty() ? nullptr : lists.front();
+    }
+    // The panel that holds control `id` ("NUMPAD" 55, "MEMBAR" 1000,
+    // "FINBAR" 76, "FUNCBAR" 114, "STATBAR" 97, "TRIGBAR" 1004); 0 when hidden.
+    HWND Panel(int id) const {
+        for (HWND dialog : Children(main, "#32770"))
+            if (GetDlgItem(dialog, id)) return dialog;
+        return nullptr;
+    }
+
+    // The tape's lines as Copy renders them ("12\t +"), read through Select
+    // All and Copy; empty when the tape is.
+    std::vector<std::string> Tape() const {
+        harness::SetClipboardText("");
+        Command(IDM_SELECT_ALL);
+        Command(IDM_COPY);
+        std::vector<std::string> lines;
+        if (harness::ClipboardData("Vantor's Pellix Format").empty()) return lines;
+        std::string text = harness::ClipboardText();
+        for (std::size_t start = 0; start < text.size();) {
+            const std::size_t end = text.find("\r\n", start);
+            lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+            if (end == std::string::npos) break;
+            start = end + 2;
+        }
+        Command(IDM_DESELECT_ALL);
+        return lines;
+    }
+
+    RECT Frame() const {
+        RECT r{};
+        GetWindowRect(main, &r);
+        return r;
+    }
+    RECT Client() const {
+        RECT r{};
+        GetClientRect(main, &r);
+        return r;
+    }
+
+    harness::Program program;
+    HWND main = nullptr;
+    std::unique_ptr<harness::MenuProbe> probe;
+
+private:
+    HWND WaitForMain() const {
+        const DWORD start = GetTickCount();
+        do {
+            for (HWND window : harness::WindowsOfProcess(program.Id(), "Pellix"))
+                if (IsWindowVisible(window)) return window;
+            Sleep(50);
+        } while (GetTickCount() - start < 10000);
+        return nullptr;
+    }
+};
+
+// Waits for a dialog of the program and reads it; the caller answers it.
+inline harness::BoxInfo WaitForBox(const Pellix& pellix, HWND* box) {
+    *box = harness::WaitForDialog(pellix.program.Id());
+    return *box ? harness::ReadBox(*box) : harness::BoxInfo{};
+}
+
+}  // namespace pellix_test

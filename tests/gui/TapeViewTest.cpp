@@ -1,0 +1,215 @@
+#include "tests/gui/CalculatorSession.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace calculator;
+
+namespace {
+
+constexpr unsigned Red = 0xFF0000;
+constexpr unsigned DarkYellow = 0x808000;
+
+class TapeView : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(calc.Start());
+        list = calc.TapeList();
+        ASSERT_NE(list, nullptr);
+    }
+
+    LRESULT ListSend(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
+        DWORD_PTR result = 0;
+        SendMessageTimeoutA(list, message, wParam, lParam, SMTO_NORMAL, 2000, &result);
+        return static_cast<LRESULT>(result);
+    }
+    int ItemHeight() const { return static_cast<int>(ListSend(LB_GETITEMHEIGHT)); }
+    int TopIndex() const { return static_cast<int>(ListSend(LB_GETTOPINDEX)); }
+    // The middle of a line's number or of its operator column, in the list's
+    // client coordinates.
+    POINT NumberOf(int line) const {
+        RECT client{};
+        GetClientRect(list, &client);
+        return {client.right / 3, (line - TopIndex()) * ItemHeight() + ItemHeight() / 2};
+    }
+    POINT OperatorOf(int line) const {
+        RECT client{};
+        GetClientRect(list, &client);
+        const int column = DialogX(12) - 1;
+        return {client.right - DialogX(1) - column / 2, (line - TopIndex()) * ItemHeight() + ItemHeight() / 2};
+    }
+    // The tape as Select All and Copy give it, one "number\top" per line.
+    std::string TapeText() const {
+        harness::SendCommand(calc.Main(), 392);
+        harness::SendCommand(calc.Main(), 32);
+        harness::SendCommand(calc.Main(), 391);
+        return harness::ClipboardText();
+    }
+    void SelectOnly(int line) const {
+        ListSend(LB_SETSEL, FALSE, -1);
+        ListSend(LB_SETSEL, TRUE, line);
+    }
+    bool IsSelected(int line) const { return ListSend(LB_GETSEL, static_cast<WPARAM>(line)) > 0; }
+    // The in-place editor laid over a line, or 0.
+    HWND Editor() const { return FindWindowExA(list, nullptr, "Edit", nullptr); }
+    HWND OpenEditorBy(POINT at) const {
+        calc.MouseClick(list, at, false, 2);
+        return Editor();
+    }
+    int ColourInLine(unsigned colour, int line) const {
+        const Pixels pixels = CapturePixels(list);
+        const int top = (line - TopIndex()) * ItemHeight();
+        return pixels.Count(colour, top, top + ItemHeight());
+    }
+
+    Session calc;
+    HWND list = nullptr;
+};
+
+}  // namespace
+
+TEST_F(TapeView, IsAnOwnerDrawnExtendedSelectionListShowingEightLines) {
+    const LONG style = GetWindowLongA(list, GWL_STYLE);
+    for (LONG bit : {WS_BORDER, WS_VSCROLL, LBS_NOTIFY, LBS_OWNERDRAWFIXED, LBS_EXTENDEDSEL})
+        EXPECT_EQ(style & bit, bit) << std::hex << bit;
+    EXPECT_EQ(style & LBS_HASSTRINGS, 0);
+    const RECT place = RectInParent(list);
+    EXPECT_EQ(place.left, DialogX(4));
+    EXPECT_EQ(place.top, DialogY(4));
+    EXPECT_EQ(place.right - place.left, DialogX(108));
+    EXPECT_EQ(ItemHeight(), DialogY(8));
+    RECT client{};
+    GetClientRect(list, &client);
+    EXPECT_EQ(client.bottom, 8 * ItemHeight()) << "eight whole lines";
+
+    calc.Type(calc.Main(), "1+2+3+4+5+6+7+8+9+10+11=");
+    EXPECT_EQ(calc.TapeCount(), 13);
+    EXPECT_EQ(TopIndex(), 5) << "the newest line at the bottom";
+    harness::Screenshot("tape-view-lines");
+}
+
+TEST_F(TapeView, NegativesAreRedWhenChosenNumberOnlyLinesDarkYellow) {
+    calc.Type(calc.Main(), "5-8=");
+    ASSERT_EQ(TapeText(), "5\t -\r\n8\t =\r\n-3\t T\r\n");
+    EXPECT_EQ(ColourInLine(Red, 0), 0);
+    EXPECT_GT(ColourInLine(Red, 2), 0);
+    SelectOnly(2);
+    EXPECT_GT(ColourInLine(Red, 2), 0) << "red on the highlight too";
+    harness::Screenshot("tape-view-red-selected");
+    ListSend(LB_SETSEL, FALSE, -1);
+
+    harness::SendCommand(calc.Main(), 23);  // negatives red off
+    EXPECT_EQ(ColourInLine(Red, 2), 0);
+
+    harness::SendCommand(calc.Main(), 35);  // a blank line at the end
+    SelectOnly(3);
+    harness::SendCommand(calc.Main(), 371);
+    ASSERT_NE(Editor(), nullptr);
+    calc.Type(Editor(), "-4\r");
+    EXPECT_EQ(TapeText(), "5\t -\r\n8\t =\r\n-3\t T\r\n-4\t #\r\n");
+    EXPECT_GT(ColourInLine(DarkYellow, 3), 0);
+    harness::Screenshot("tape-view-number-only");
+}
+
+TEST_F(TapeView, DoubleClickEditsANumberAndTheTotalsFollow) {
+    calc.Type(calc.Main(), "5+8=");
+    HWND editor = OpenEditorBy(NumberOf(0));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(GetWindowLongA(editor, GWL_STYLE) & ES_RIGHT);
+    EXPECT_EQ(calc.Focus(), editor);
+    EXPECT_EQ(harness::WindowText(editor), "5");
+    harness::Screenshot("tape-view-number-editor");
+    calc.Type(editor, "7\r");
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_EQ(TapeText(), "7\t +\r\n8\t =\r\n15\t T\r\n");
+
+    // Esc leaves the line as it was.
+    editor = OpenEditorBy(NumberOf(1));
+    ASSERT_NE(editor, nullptr);
+    calc.Type(editor, "9\x1b");
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_EQ(TapeText(), "7\t +\r\n8\t =\r\n15\t T\r\n");
+}
+
+TEST_F(TapeView, OperatorColumnTakesTheFirstOperatorKeyAtOnce) {
+    calc.Type(calc.Main(), "5+8=");
+    HWND editor = OpenEditorBy(OperatorOf(0));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(GetWindowLongA(editor, GWL_STYLE) & ES_CENTER);
+    EXPECT_EQ(harness::WindowText(editor), " +");
+    calc.Type(editor, "a");  // not an operator: beeps, the edit goes on
+    EXPECT_EQ(Editor(), editor);
+    calc.Type(editor, "*");
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_EQ(TapeText(), "5\t x\r\n8\t =\r\n40\t T\r\n");
+
+    // The total's number cannot be edited, only its operator.
+    calc.MouseClick(list, NumberOf(2), false, 2);
+    HWND box = harness::WaitForDialog(calc.ProcessId());
+    ASSERT_NE(box, nullptr);
+    const harness::BoxInfo info = harness::ReadBox(box);
+    EXPECT_EQ(info.text, "You cannot directly edit calculated values.  Try changing the preceding entries.");
+    EXPECT_EQ(info.caption, "Suggestion");
+    EXPECT_EQ(info.icon, "information");
+    harness::PressButton(box, IDOK);
+    ASSERT_TRUE(harness::WaitForNoDialog(calc.ProcessId()));
+    editor = OpenEditorBy(OperatorOf(2));
+    ASSERT_NE(editor, nullptr);
+    calc.Type(editor, "T");
+    EXPECT_EQ(TapeText(), "5\t x\r\n8\t =\r\n40\t T\r\n") << "the same operator changes nothing";
+}
+
+TEST_F(TapeView, InsertDeleteCutAndMakeBreakChangeTheLinesAndRecalculate) {
+    calc.Type(calc.Main(), "1+2+3=");
+    SelectOnly(1);
+    harness::SendCommand(calc.Main(), 35);
+    EXPECT_EQ(TapeText(), "1\t +\r\n\r\n2\t +\r\n3\t =\r\n6\t T\r\n");
+
+    SelectOnly(2);
+    harness::SendCommand(calc.Main(), 34);
+    EXPECT_EQ(TapeText(), "1\t +\r\n\r\n3\t =\r\n4\t T\r\n");
+
+    SelectOnly(0);
+    harness::SendCommand(calc.Main(), 31);
+    EXPECT_EQ(harness::ClipboardText(), "1\t +\r\n");
+    EXPECT_EQ(TapeText(), "\r\n3\t =\r\n3\t T\r\n");
+
+    calc.Type(calc.Main(), "\x1b" "4+5=");
+    SelectOnly(3);
+    harness::SendCommand(calc.Main(), 374);
+    EXPECT_EQ(calc.TapeCount(), 7);
+    EXPECT_EQ(TapeText(), "\r\n3\t =\r\n3\t T\r\n\r\n5\t =\r\n5\t T\r\n") << "4 + became a break";
+}
+
+TEST_F(TapeView, RightButtonSelectsTheLineUnderThePointerAndOpensItsMenu) {
+    calc.MouseClick(list, NumberOf(0), true);
+    HWND box = harness::WaitForDialog(calc.ProcessId());
+    ASSERT_NE(box, nullptr) << "no line to act on";
+    const harness::BoxInfo info = harness::ReadBox(box);
+    EXPECT_EQ(info.text, "Place the mouse over an existing tape line and click the right mouse button.");
+    EXPECT_EQ(info.caption, "Suggestion");
+    harness::PressButton(box, IDOK);
+    ASSERT_TRUE(harness::WaitForNoDialog(calc.ProcessId()));
+
+    calc.Type(calc.Main(), "1+2+3=");
+    SelectOnly(3);
+    calc.MouseClick(list, NumberOf(1), true);
+    EXPECT_TRUE(IsSelected(1));
+    EXPECT_FALSE(IsSelected(3));
+    std::vector<HWND> menus = harness::WindowsOfProcess(calc.ProcessId(), "#32768");
+    bool shown = false;
+    for (HWND menu : menus) shown = shown || IsWindowVisible(menu);
+    EXPECT_TRUE(shown) << "the tape-line menu";
+    harness::Screenshot("tape-view-line-menu");
+    calc.PressKey(VK_ESCAPE);
+    calc.PressKey(VK_ESCAPE);
+}
+
+TEST_F(TapeView, TabSelectsTheTopVisibleLineAndGivesTheListTheFocus) {
+    calc.Type(calc.Main(), "1+2+3+4+5+6+7+8+9+10=");
+    calc.Type(calc.Main(), "\t");
+    EXPECT_EQ(calc.Focus(), list);
+    EXPECT_TRUE(IsSelected(TopIndex()));
+    EXPECT_EQ(ListSend(LB_GETSELCOUNT), 1);
+}
