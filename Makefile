@@ -4,7 +4,7 @@ NATIVE := $(BUILD)/native
 WIN    := $(BUILD)/win32
 JOBS   ?= $(shell nproc)
 
-.PHONY: all deps build native win32 test unit e2e run bench dist clean
+.PHONY: all deps build native win32 test unit fuzz e2e run bench dist clean
 
 all: build
 
@@ -24,10 +24,15 @@ win32:
 
 test: build
 	$(MAKE) --no-print-directory unit
+	$(MAKE) --no-print-directory fuzz
 	$(MAKE) --no-print-directory e2e
 
 unit:
 	ctest --test-dir $(NATIVE) --output-on-failure -j$(JOBS)
+
+# The core's parsers under libFuzzer for a short run each.
+fuzz:
+	tools/fuzz.sh $(BUILD)/fuzz
 
 e2e:
 	tools/e2e.sh $(WIN)

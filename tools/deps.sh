@@ -3,7 +3,8 @@
 # Safe to run again: it does nothing when every package is already there.
 set -e
 
-NATIVE="cmake make g++ pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev \
+PACKAGES="cmake make g++ pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev \
+ clang libclang-rt-14-dev \
  g++-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev \
  wine wine32:i386 libwine:i386 libcups2:i386 libxrender1:i386 fonts-wine \
  xvfb xauth imagemagick x11-utils xdotool xclip mscompress \
@@ -13,7 +14,7 @@ SUDO=
 if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; fi
 
 missing() {
-  for p in $NATIVE; do
+  for p in $PACKAGES; do
     dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q '^install ok installed$' || echo "$p"
   done
 }
