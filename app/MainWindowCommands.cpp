@@ -18,6 +18,7 @@
 #include "framework/Dialog.h"
 #include "framework/ShowHelp.h"
 #include "resources/ids.h"
+#include "tape/TapePrinter.h"
 
 namespace {
 bool IsFinanceKey(std::uint16_t code) {
@@ -61,7 +62,7 @@ bool MainWindow::Command(WPARAM wParam, LPARAM lParam) {
         tape.WriteTape(1);
         return true;
     case IDM_PRINT:
-        /*TEMP*/ // tape.Print();
+        TapePrinter(tape, handle).Print();
         return true;
     case IDM_EXIT:
         HandleMessage(WM_CLOSE, 0, 0);

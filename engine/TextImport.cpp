@@ -21,11 +21,25 @@ constexpr int MaxNumberLength = 327;
 // A foreign file is read whole into memory: length + 1 bytes at most this.
 constexpr long MaxForeignSize = 1000000;
 
+const char BlankLine[] = "\n";
+
+// A set of characters, tested with one look-up: the text is scanned a
+// character at a time, and a file can hold a hundred thousand numbers.
+class CharSet {
+public:
+    explicit constexpr CharSet(const char* chars) {
+        for (; *chars; ++chars) members[static_cast<unsigned char>(*chars)] = true;
+    }
+    constexpr bool Has(char c) const { return members[static_cast<unsigned char>(c)]; }
+
+private:
+    bool members[256] = {};
+};
+
 // Any of these directly after a number, past blanks only, is its operator;
 // after other words only the arithmetic ones count.
-const char Operators[] = "+-x*/%^=sLPIFDNSTE#";
-const char ArithmeticOperators[] = "+-x*/%^=";
-const char BlankLine[] = "\n";
+constexpr CharSet Operators("+-x*/%^=sLPIFDNSTE#");
+constexpr CharSet ArithmeticOperators("+-x*/%^=");
 
 struct FileCloser {
     void operator()(std::FILE* stream) const { std::fclose(stream); }
@@ -40,10 +54,9 @@ const char* NextDigit(const char* p) {
 }
 
 // How many characters from `p` can belong to a number, at most the limit.
-int NumberRun(const char* p) {
-    const char* chars = NumberChars.CStr();
+int NumberRun(const char* p, const CharSet& numberChars) {
     int length = 0;
-    while (length < MaxNumberLength && p[length] && std::strchr(chars, p[length])) ++length;
+    while (length < MaxNumberLength && p[length] && numberChars.Has(p[length])) ++length;
     return length;
 }
 
@@ -54,7 +67,7 @@ const char* FindOperator(const char* p) {
     const char* digit = NextDigit(p);
     bool blanksOnly = true;
     for (; *p && *p != '\n'; ++p) {
-        if (std::strchr(blanksOnly ? Operators : ArithmeticOperators, *p)) return digit && p >= digit ? nullptr : p;
+        if ((blanksOnly ? Operators : ArithmeticOperators).Has(*p)) return digit && p >= digit ? nullptr : p;
         if (*p != ' ' && *p != '\t') blanksOnly = false;
     }
     return nullptr;
@@ -91,10 +104,11 @@ bool ImportText(Syntax& engine, const char* path) {
         Warn("Not enough memory!");
         return false;
     }
+    // Read whole, then closed up over the bytes left out.
+    const std::size_t read = std::fread(text.get(), 1, static_cast<std::size_t>(length), in.get());
     std::size_t kept = 0;
-    for (long i = 0; i < length; ++i) {
-        const int c = std::fgetc(in.get());
-        if (c == EOF) break;
+    for (std::size_t i = 0; i < read; ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c >= 1 && c <= 127) text[kept++] = static_cast<char>(c);
     }
     text[kept] = '\0';
@@ -142,6 +156,7 @@ bool Syntax::EnterData(const void* data, std::size_t size, unsigned kind, std::u
 }
 
 bool Syntax::ParseText(const char* text, std::uint16_t source) {
+    const CharSet numberChars(NumberChars.CStr());
     bool first = true;
     bool result = true;
     const char* p = text;
@@ -153,7 +168,7 @@ bool Syntax::ParseText(const char* text, std::uint16_t source) {
         if (q > p && !PassBlankLines(p, q - 1, source, first)) return false;
         first = false;
 
-        int length = NumberRun(q);
+        int length = NumberRun(q, numberChars);
         const double value = entry.number.GetFormat().Parse(q, length, true);
         p = q + (length > 0 ? length : 1);
 

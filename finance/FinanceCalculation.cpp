@@ -6,6 +6,7 @@
 #include "engine/Syntax.h"
 #include "engine/SyntaxGlobals.h"
 #include "finance/FinanceFormulas.h"
+#include "framework/Notice.h"
 #include "resources/ids.h"
 
 namespace {
@@ -27,17 +28,6 @@ constexpr FinanceFunction SolveInvestment{'I', &F::amountC, &F::amountA, IDC_INV
 constexpr FinanceFunction SolveFund{'F', &F::amountA, &F::amountB, IDC_FUND_WITHDRAWAL};
 constexpr FinanceFunction SolveInitial{'D', &F::amountA, &F::amountB, IDC_INFLATE_FINAL};
 constexpr FinanceFunction SolveFinal{'N', &F::amountB, &F::amountA, IDC_INFLATE_INITIAL};
-
-// The rate as the percentage recorded before a '%' line. rate x 100 can miss
-// by a unit in the last place what the engine divides back by 100 (7 % is
-// 0.07, but 0.07 x 100 / 100 is not 0.07); the neighbour that gives the rate
-// back exactly is recorded instead, so the replayed result is the dialog's.
-double RecordedPercent(double rate) {
-    const double percent = rate * PercentFactor;
-    for (double candidate : {percent, std::nextafter(percent, HUGE_VAL), std::nextafter(percent, -HUGE_VAL)})
-        if (candidate / 100.0 == rate) return candidate;
-    return percent;
-}
 }  // namespace
 
 const FinanceKey* FinanceKeyFor(std::uint16_t code) {
@@ -80,15 +70,22 @@ std::vector<FinanceLine> FinanceTapeLines(FinanceKind kind, const FinanceFigures
     if (rpn)
         add(figures.rate, '=');
     else
-        add(RecordedPercent(figures.rate), '%');
+        add(figures.rate * PercentFactor, '%');
     if (letter == 'I') add(figures.amountB, '=');
     add(figures.years, rpn ? letter : '=');
     add(figures.*function.result, rpn ? 'S' : 'T');
     return lines;
 }
 
-void RecordFigures(Syntax& engine, FinanceKind kind, const FinanceFigures& figures) {
-    for (const FinanceLine& line : FinanceTapeLines(kind, figures, SyntaxId))
-        engine.PrintLine(line.value, line.op, line.symbol, line.prefix);
+bool RecordFigures(Syntax& engine, FinanceKind kind, const FinanceFigures& figures) {
+    const std::vector<FinanceLine> lines = FinanceTapeLines(kind, figures, SyntaxId);
+    for (const FinanceLine& line : lines) {
+        if (!std::isfinite(line.value)) {
+            CurrentNotice().Beep();
+            return false;
+        }
+    }
+    for (const FinanceLine& line : lines) engine.PrintLine(line.value, line.op, line.symbol, line.prefix);
     engine.ShowResult(figures.*FinanceFunctionOf(kind, figures.solveFor).result, EntryState::Result);
+    return true;
 }

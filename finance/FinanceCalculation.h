@@ -45,8 +45,8 @@ struct FinanceFunction {
     std::uint16_t givenField;
 };
 
-// The calculation of `kind` for figures.solveFor (an unknown solveFor is
-// taken as the dialog's second choice).
+// The calculation of `kind` solving `solveFor` (of a dialog with two
+// choices, any id but the first choice's is taken as the second).
 const FinanceFunction& FinanceFunctionOf(FinanceKind kind, std::uint16_t solveFor);
 
 // Puts startValue into the given amount.
@@ -70,5 +70,8 @@ std::vector<FinanceLine> FinanceTapeLines(FinanceKind kind, const FinanceFigures
                                           std::uint16_t syntaxId);
 
 // Appends those lines through the engine (in the syntax SyntaxId names) and
-// shows the result on the entry line.
-void RecordFigures(Syntax& engine, FinanceKind kind, const FinanceFigures& figures);
+// shows the result on the entry line. A calculation that ran out of range
+// (an infinite or undefined figure, such as a payment over 0 years) would
+// only put an error into the tape's next recalculation: it beeps and records
+// nothing, returning false.
+bool RecordFigures(Syntax& engine, FinanceKind kind, const FinanceFigures& figures);

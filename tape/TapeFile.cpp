@@ -21,6 +21,8 @@ namespace {
 constexpr float WrittenVersion = 3.1f;
 constexpr double LastSmallRecordVersion = 2.01;
 constexpr std::size_t FilterSize = 200;
+// Room for a full tape file: the header and 300 records of 16 bytes.
+constexpr std::size_t WriteBufferSize = 8192;
 
 const char DamagedMessage[] = "Error reading tape entries!  The file is incomplete or damaged.";
 
@@ -253,7 +255,7 @@ void Tape::WriteTape(int forceDialog) {
     // The old file stays untouched until the new one is complete; it must
     // still be one the user may write.
     const char* target = file.path.CStr();
-    if (Exists(target) && !Stream(std::fopen(target, "r+b"))) {
+    if (!Stream(std::fopen(target, "r+b")) && Exists(target)) {
         ShowWarningAbout(owner, "Could not open file: '%s'", target);
         return;
     }
@@ -264,6 +266,8 @@ void Tape::WriteTape(int forceDialog) {
         return;
     }
 
+    // A whole tape goes out in one write.
+    std::setvbuf(out.get(), nullptr, _IOFBF, WriteBufferSize);
     WaitCursorScope wait(owner);
     bool whole = WriteTapeFile(out.get(), lines);
     whole = std::fclose(out.release()) == 0 && whole;

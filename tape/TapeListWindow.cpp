@@ -1,5 +1,25 @@
 #include "tape/TapeListWindow.h"
 
+#include "resources/ids.h"
+
+void TapeListWindow::SetWindow(HWND window) {
+    box = window;
+    if (!box) return;
+    // The list box's own procedure is kept in its user data, which the list
+    // box class does not use.
+    const LONG_PTR own = SetWindowLongPtrA(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ListProcedure));
+    SetWindowLongPtrA(box, GWLP_USERDATA, own);
+}
+
+LRESULT CALLBACK TapeListWindow::ListProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto own = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    const LRESULT result = CallWindowProcA(own, window, message, wParam, lParam);
+    if (message == WM_SIZE) InvalidateRect(window, nullptr, TRUE);
+    if (message == WM_SETFOCUS && CallWindowProcA(own, window, LB_GETCOUNT, 0, 0) == 0)
+        PostMessageA(GetParent(window), WM_COMMAND, IDM_FOCUS_MAIN, 0);
+    return result;
+}
+
 LRESULT TapeListWindow::Send(UINT message, WPARAM wParam, LPARAM lParam) const {
     return SendMessageA(box, message, wParam, lParam);
 }

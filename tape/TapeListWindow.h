@@ -1,12 +1,17 @@
 #pragma once
 // The tape's owner-drawn list box as the tape model sees it: each operation
-// is the list box message it names, sent to the window.
+// is the list box message it names, sent to the window. The list box is
+// repainted whenever its client area changes size (its scroll bar comes or
+// goes), since the lines are drawn against its right edge. An empty list box
+// that receives the focus hands it back to the main window (WM_COMMAND 2001),
+// as it has no line to draw a focus on.
 #include "framework/Win32.h"
 #include "tape/TapeListBox.h"
 
 class TapeListWindow final : public TapeListBox {
 public:
-    void SetWindow(HWND window) { box = window; }
+    // Takes `window` (0: none) as the list box.
+    void SetWindow(HWND window);
     HWND Handle() const { return box; }
 
     void AddItem(LineId line) override;
@@ -28,6 +33,7 @@ public:
     WindowRef Window() const override { return reinterpret_cast<WindowRef>(box); }
 
 private:
+    static LRESULT CALLBACK ListProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
 
     HWND box = nullptr;

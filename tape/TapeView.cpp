@@ -12,8 +12,10 @@
 #include "tape/TapeLineDrawing.h"
 
 namespace {
-constexpr DWORD ListStyle =
-    WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_EXTENDEDSEL;
+// LBS_WANTKEYBOARDINPUT makes the list box hand the characters typed into it
+// to the main window (WM_CHARTOITEM), which takes them as calculator keys.
+constexpr DWORD ListStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_OWNERDRAWFIXED |
+                            LBS_EXTENDEDSEL | LBS_WANTKEYBOARDINPUT;
 }  // namespace
 
 TapeView::TapeView(TapeHost& tapeHost) : Tape(tapeHost), host(tapeHost) {}

@@ -44,7 +44,12 @@ struct FuzzWorld {
             tape.Append(std::make_unique<TapeLine>(2, 'T', 0, ' '));
             tape.box.Select({0});
         }
+        // The fakes record every call; a long run would otherwise keep them
+        // all and run out of memory.
         notice.boxes.clear();
+        tape.box.log.clear();
+        host.selectionFlags.clear();
+        settings.writes.clear();
     }
 
     RecordingNotice notice;

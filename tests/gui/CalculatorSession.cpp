@@ -57,10 +57,15 @@ bool Session::Start(std::map<std::string, std::string> settings) {
     return main_ != nullptr;
 }
 
+// A tape left unsaved is not saved: the question about it is answered No.
 void Session::Close() {
     if (!program_.Running()) return;
     if (main_) PostMessageA(main_, WM_CLOSE, 0, 0);
-    if (!program_.WaitForExit(5000)) program_.Kill();
+    const DWORD start = GetTickCount();
+    while (!program_.WaitForExit(100) && GetTickCount() - start < 5000)
+        for (HWND box : harness::WindowsOfProcess(program_.Id(), "#32770"))
+            if (IsWindowVisible(box)) harness::PressButton(box, IDNO);
+    if (program_.Running()) program_.Kill();
     main_ = nullptr;
 }
 
@@ -96,18 +101,21 @@ HWND Session::Focus() const {
     return info.hwndFocus;
 }
 
+namespace {
+// Sent, not posted, so that the click has been handled when this returns.
+void PressAndRelease(HWND window, int x, int y) {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y), SMTO_NORMAL, 2000, &result);
+    SendMessageTimeoutA(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y), SMTO_NORMAL, 2000, &result);
+}
+}  // namespace
+
 void Session::Click(HWND button) const {
-    PostMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
-    PostMessageA(button, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
-    harness::Sync(button);
+    PressAndRelease(button, 3, 3);
     harness::Sync(main_);
 }
 
-void Session::ClickInto(HWND control, int x, int y) const {
-    PostMessageA(control, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
-    PostMessageA(control, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
-    harness::Sync(control);
-}
+void Session::ClickInto(HWND control, int x, int y) const { PressAndRelease(control, x, y); }
 
 void Session::Select(HWND edit, int start, int end) const {
     DWORD_PTR result = 0;
@@ -128,10 +136,19 @@ void SendKeys(std::initializer_list<std::pair<WORD, bool>> keys) {
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
-void SendMouse(DWORD flags) {
+// Moves the pointer to a screen point in the same input stream as the
+// clicks that follow, so they land there.
+void SendMouse(DWORD flags, POINT screen = {}) {
     INPUT input{};
     input.type = INPUT_MOUSE;
     input.mi.dwFlags = flags;
+    if (flags & MOUSEEVENTF_ABSOLUTE) {
+        // Rounded up, so that the system's mapping back lands on the pixel.
+        const LONG width = GetSystemMetrics(SM_CXSCREEN);
+        const LONG height = GetSystemMetrics(SM_CYSCREEN);
+        input.mi.dx = (screen.x * 65536 + width - 1) / width;
+        input.mi.dy = (screen.y * 65536 + height - 1) / height;
+    }
     SendInput(1, &input, sizeof(INPUT));
 }
 }  // namespace
@@ -140,8 +157,14 @@ void Session::MouseClick(HWND window, POINT at, bool right, int clicks) const {
     SetForegroundWindow(main_);
     harness::Sync(main_);
     ClientToScreen(window, &at);
-    SetCursorPos(at.x, at.y);
-    Sleep(50);
+    // The pointer must be there before the buttons go down.
+    const DWORD start = GetTickCount();
+    POINT now{};
+    do {
+        SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, at);
+        Sleep(50);
+        GetCursorPos(&now);
+    } while ((now.x != at.x || now.y != at.y) && GetTickCount() - start < 2000);
     for (int i = 0; i < clicks; ++i) {
         SendMouse(right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
         SendMouse(right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);

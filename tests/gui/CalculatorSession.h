@@ -30,7 +30,8 @@ public:
     // Writes `settings` (plus "Tips" = "0" unless given) as the settings file
     // pellix.ini and starts pellix.exe; false when its window did not appear.
     bool Start(std::map<std::string, std::string> settings = {});
-    // Closes the window, answering nothing; kills the program if it hangs.
+    // Closes the window, answering No to any question (an unsaved tape is
+    // not saved); kills the program if it does not end.
     void Close();
 
     HWND Main() const { return main_; }

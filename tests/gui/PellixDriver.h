@@ -12,7 +12,7 @@
 
 #include "resources/ids.h"
 #include "tests/gui/Harness.h"
-#include "tests/gui/MenuProbe.h"
+#include "tests/gui/ProgramProbe.h"
 
 namespace pellix_test {
 
@@ -75,7 +75,7 @@ class Pellix {
 public:
     // Starts the calculator; with `answerTips` the tip of the day that its
     // first showing opens is closed.
-    bool Start(const std::string& arguments = "", bool answerTips = true) {
+    bool Start(const std::string& arguments = "", bool answerTips = false) {
         if (!program.Start(harness::ProgramPath("pellix.exe"), arguments)) return false;
         main = WaitForMain();
         if (!main) return false;
@@ -86,7 +86,7 @@ public:
             }
         }
         harness::Sync(main);
-        probe = std::make_unique<harness::MenuProbe>(main);
+        probe = std::make_unique<harness::ProgramProbe>(main);
         return probe->Ready();
     }
 
@@ -107,12 +107,38 @@ public:
     // that accelerators see it).
     void PostChar(char ch, bool alt = false) const {
         PostMessageA(main, alt ? WM_SYSCHAR : WM_CHAR, static_cast<unsigned char>(ch), alt ? 0x20000001 : 1);
-        harness::Sync(main);
+        Settle();
     }
     // A virtual key press without modifiers, handled by the message loop.
     void PostKey(WORD key) const {
         PostMessageA(main, WM_KEYDOWN, key, 1);
         PostMessageA(main, WM_KEYUP, key, 0xC0000001);
+        Settle();
+    }
+    // Presses `key` with the `modifiers` held, as the user does at the
+    // keyboard (the window is brought to the front to receive it).
+    void Press(std::initializer_list<WORD> modifiers, WORD key) const {
+        SetForegroundWindow(main);
+        std::vector<INPUT> inputs;
+        auto add = [&inputs](WORD vk, bool up) {
+            INPUT input{};
+            input.type = INPUT_KEYBOARD;
+            input.ki.wVk = vk;
+            input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+            inputs.push_back(input);
+        };
+        for (WORD modifier : modifiers) add(modifier, false);
+        add(key, false);
+        add(key, true);
+        for (auto it = modifiers.end(); it != modifiers.begin();) add(*--it, true);
+        SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+        Sleep(100);  // the input reaches the program's queue on its own time
+        Settle();
+    }
+    // Waits until the messages posted so far are handled (or a modal loop
+    // they opened is waiting).
+    void Settle() const {
+        if (probe) probe->WaitForPosted();
         harness::Sync(main);
     }
 
@@ -131,6 +157,12 @@ public:
         for (HWND dialog : Children(main, "#32770"))
             if (GetDlgItem(dialog, id)) return dialog;
         return nullptr;
+    }
+
+    // How many lines the tape's list shows (-1 while the tape is hidden).
+    int LineCount() const {
+        HWND list = TapeList();
+        return list ? static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0)) : -1;
     }
 
     // The tape's lines as Copy renders them ("12\t +"), read through Select
@@ -165,7 +197,7 @@ public:
 
     harness::Program program;
     HWND main = nullptr;
-    std::unique_ptr<harness::MenuProbe> probe;
+    std::unique_ptr<harness::ProgramProbe> probe;
 
 private:
     HWND WaitForMain() const {
@@ -179,10 +211,95 @@ private:
     }
 };
 
-// Waits for a dialog of the program and reads it; the caller answers it.
+struct IconSearch {
+    HWND found = nullptr;
+};
+
+inline BOOL CALLBACK FindIconControl(HWND child, LPARAM data) {
+    char name[16] = "";
+    GetClassNameA(child, name, sizeof name);
+    if (lstrcmpiA(name, "Static") == 0 && (GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+        reinterpret_cast<IconSearch*>(data)->found = child;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The 24-bit pixels of a screen rectangle, or of an icon drawn on a
+// background of one colour.
+inline std::vector<unsigned char> Pixels(HDC source, int x, int y, int width, int height, HICON icon,
+                                         COLORREF background) {
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    if (icon) {
+        HBRUSH brush = CreateSolidBrush(background);
+        RECT all{0, 0, width, height};
+        FillRect(memory, &all, brush);
+        DeleteObject(brush);
+        DrawIconEx(memory, 0, 0, icon, width, height, 0, nullptr, DI_NORMAL);
+    } else {
+        BitBlt(memory, 0, 0, width, height, source, x, y, SRCCOPY);
+    }
+    SelectObject(memory, old);
+    BITMAPINFOHEADER header{sizeof header, width, height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    std::vector<unsigned char> pixels(((width * 3 + 3) / 4) * 4 * height);
+    GetDIBits(memory, bitmap, 0, height, pixels.data(), reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+// The standard icon a message box shows ("warning", "information",
+// "question", "stop"; "" for none), told by its look on the screen: icon
+// handles of another program cannot be compared with this program's.
+inline std::string BoxIcon(HWND box) {
+    IconSearch search;
+    EnumChildWindows(box, FindIconControl, reinterpret_cast<LPARAM>(&search));
+    if (!search.found) return "";
+    SetForegroundWindow(box);
+    harness::Sync(box);
+    RECT r{};
+    GetWindowRect(search.found, &r);
+    const int width = r.right - r.left;
+    const int height = r.bottom - r.top;
+    HDC screen = GetDC(nullptr);
+    const COLORREF background = GetPixel(screen, r.left, r.top);
+    const std::vector<unsigned char> shown = Pixels(screen, r.left, r.top, width, height, nullptr, 0);
+    ReleaseDC(nullptr, screen);
+    struct Known {
+        LPCSTR id;
+        const char* name;
+    };
+    const Known known[] = {{IDI_EXCLAMATION, "warning"},
+                           {IDI_ASTERISK, "information"},
+                           {IDI_QUESTION, "question"},
+                           {IDI_HAND, "stop"}};
+    std::string best = "other";
+    std::size_t fewest = shown.size() / 20;  // at most 5% of the bytes may differ
+    for (const Known& k : known) {
+        const std::vector<unsigned char> drawn =
+            Pixels(nullptr, 0, 0, width, height, LoadIconA(nullptr, k.id), background);
+        std::size_t differ = 0;
+        for (std::size_t i = 0; i < shown.size(); ++i) differ += shown[i] != drawn[i];
+        if (differ < fewest) {
+            fewest = differ;
+            best = k.name;
+        }
+    }
+    return best;
+}
+
+// Waits for a dialog of the program and reads it, with the icon told by its
+// look; the caller answers it.
 inline harness::BoxInfo WaitForBox(const Pellix& pellix, HWND* box) {
     *box = harness::WaitForDialog(pellix.program.Id());
-    return *box ? harness::ReadBox(*box) : harness::BoxInfo{};
+    if (!*box) return harness::BoxInfo{};
+    harness::BoxInfo info = harness::ReadBox(*box);
+    info.icon = BoxIcon(*box);
+    return info;
 }
 
 }  // namespace pellix_test

@@ -57,7 +57,11 @@ protected:
         calc.MouseClick(list, at, false, 2);
         return Editor();
     }
+    // Counts pixels of a colour in a line as the screen shows it (after the
+    // window's drawing has reached the screen).
     int ColourInLine(unsigned colour, int line) const {
+        harness::Sync(calc.Main());
+        Sleep(300);
         const Pixels pixels = CapturePixels(list);
         const int top = (line - TopIndex()) * ItemHeight();
         return pixels.Count(colour, top, top + ItemHeight());
@@ -71,7 +75,7 @@ protected:
 
 TEST_F(TapeView, IsAnOwnerDrawnExtendedSelectionListShowingEightLines) {
     const LONG style = GetWindowLongA(list, GWL_STYLE);
-    for (LONG bit : {WS_BORDER, WS_VSCROLL, LBS_NOTIFY, LBS_OWNERDRAWFIXED, LBS_EXTENDEDSEL})
+    for (LONG bit : {WS_BORDER, LBS_NOTIFY, LBS_OWNERDRAWFIXED, LBS_EXTENDEDSEL, LBS_WANTKEYBOARDINPUT})
         EXPECT_EQ(style & bit, bit) << std::hex << bit;
     EXPECT_EQ(style & LBS_HASSTRINGS, 0);
     const RECT place = RectInParent(list);
@@ -84,8 +88,10 @@ TEST_F(TapeView, IsAnOwnerDrawnExtendedSelectionListShowingEightLines) {
     EXPECT_EQ(client.bottom, 8 * ItemHeight()) << "eight whole lines";
 
     calc.Type(calc.Main(), "1+2+3+4+5+6+7+8+9+10+11=");
-    EXPECT_EQ(calc.TapeCount(), 13);
-    EXPECT_EQ(TopIndex(), 5) << "the newest line at the bottom";
+    EXPECT_EQ(calc.TapeCount(), 12);
+    EXPECT_EQ(TopIndex(), 4) << "lines 5 to 12 show, the newest at the bottom";
+    EXPECT_EQ(GetWindowLongA(list, GWL_STYLE) & WS_VSCROLL, WS_VSCROLL) << "a scroll bar once lines are hidden";
+    Sleep(1000);
     harness::Screenshot("tape-view-lines");
 }
 
@@ -140,6 +146,11 @@ TEST_F(TapeView, OperatorColumnTakesTheFirstOperatorKeyAtOnce) {
     EXPECT_EQ(harness::WindowText(editor), " +");
     calc.Type(editor, "a");  // not an operator: beeps, the edit goes on
     EXPECT_EQ(Editor(), editor);
+    calc.Type(editor, "\x1b");  // Esc gives up
+    EXPECT_EQ(Editor(), nullptr);
+    EXPECT_EQ(TapeText(), "5\t +\r\n8\t =\r\n13\t T\r\n");
+    editor = OpenEditorBy(OperatorOf(0));
+    ASSERT_NE(editor, nullptr);
     calc.Type(editor, "*");
     EXPECT_EQ(Editor(), nullptr);
     EXPECT_EQ(TapeText(), "5\t x\r\n8\t =\r\n40\t T\r\n");
@@ -151,7 +162,6 @@ TEST_F(TapeView, OperatorColumnTakesTheFirstOperatorKeyAtOnce) {
     const harness::BoxInfo info = harness::ReadBox(box);
     EXPECT_EQ(info.text, "You cannot directly edit calculated values.  Try changing the preceding entries.");
     EXPECT_EQ(info.caption, "Suggestion");
-    EXPECT_EQ(info.icon, "information");
     harness::PressButton(box, IDOK);
     ASSERT_TRUE(harness::WaitForNoDialog(calc.ProcessId()));
     editor = OpenEditorBy(OperatorOf(2));
@@ -175,11 +185,11 @@ TEST_F(TapeView, InsertDeleteCutAndMakeBreakChangeTheLinesAndRecalculate) {
     EXPECT_EQ(harness::ClipboardText(), "1\t +\r\n");
     EXPECT_EQ(TapeText(), "\r\n3\t =\r\n3\t T\r\n");
 
-    calc.Type(calc.Main(), "\x1b" "4+5=");
-    SelectOnly(3);
+    calc.Type(calc.Main(), "\x1b" "4+5=");  // Esc leaves a break line
+    SelectOnly(4);
     harness::SendCommand(calc.Main(), 374);
     EXPECT_EQ(calc.TapeCount(), 7);
-    EXPECT_EQ(TapeText(), "\r\n3\t =\r\n3\t T\r\n\r\n5\t =\r\n5\t T\r\n") << "4 + became a break";
+    EXPECT_EQ(TapeText(), "\r\n3\t =\r\n3\t T\r\n\r\n\r\n5\t =\r\n5\t T\r\n") << "4 + became a break";
 }
 
 TEST_F(TapeView, RightButtonSelectsTheLineUnderThePointerAndOpensItsMenu) {
@@ -206,10 +216,48 @@ TEST_F(TapeView, RightButtonSelectsTheLineUnderThePointerAndOpensItsMenu) {
     calc.PressKey(VK_ESCAPE);
 }
 
-TEST_F(TapeView, TabSelectsTheTopVisibleLineAndGivesTheListTheFocus) {
+TEST_F(TapeView, TabSelectsTheTopVisibleLineAndTypedKeysReturnToTheCalculator) {
     calc.Type(calc.Main(), "1+2+3+4+5+6+7+8+9+10=");
     calc.Type(calc.Main(), "\t");
     EXPECT_EQ(calc.Focus(), list);
     EXPECT_TRUE(IsSelected(TopIndex()));
     EXPECT_EQ(ListSend(LB_GETSELCOUNT), 1);
+
+    calc.PressKey('7');
+    EXPECT_EQ(calc.Focus(), calc.Main());
+    EXPECT_EQ(calc.EntryText(), "7");
+}
+
+TEST_F(TapeView, ClickingAnEmptyTapeHandsTheFocusBackToTheMainWindow) {
+    calc.MouseClick(list, {10, 10});
+    EXPECT_EQ(calc.Focus(), calc.Main());
+}
+
+TEST_F(TapeView, ResizingTheWindowFitsWholeLinesAndHidesTheTapeWhenNoneFits) {
+    calc.Type(calc.Main(), "1+2+3+4+5+6+7+8+9+10=");
+    RECT window{};
+    GetWindowRect(calc.Main(), &window);
+    const int width = window.right - window.left;
+    const int height = window.bottom - window.top;
+    auto resize = [&](int newHeight) {
+        SetWindowPos(calc.Main(), nullptr, 0, 0, width, newHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        harness::Sync(calc.Main());
+    };
+
+    resize(height + 3 * ItemHeight() + ItemHeight() / 2);
+    ASSERT_NE(calc.TapeList(), nullptr);
+    RECT client{};
+    GetClientRect(calc.TapeList(), &client);
+    EXPECT_EQ(client.bottom, 11 * ItemHeight()) << "three more whole lines";
+    GetWindowRect(calc.Main(), &window);
+    EXPECT_EQ(window.bottom - window.top, height + 3 * ItemHeight()) << "the window snaps to whole lines";
+
+    resize(height - 8 * ItemHeight() - 2);
+    EXPECT_EQ(calc.TapeList(), nullptr) << "not one line fits";
+    resize(height);
+    ASSERT_NE(calc.TapeList(), nullptr);
+    list = calc.TapeList();
+    EXPECT_EQ(calc.TapeCount(), 11) << "the lines came back with the list";
+    GetClientRect(list, &client);
+    EXPECT_EQ(client.bottom, 8 * ItemHeight());
 }

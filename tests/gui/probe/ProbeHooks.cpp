@@ -1,12 +1,16 @@
-// A hook procedure that the end-to-end driver installs on a program's thread
-// to read the program's menus: Windows loads this library into the program
-// and runs the hook there, where the menu handles are valid. The driver sends
-// the registered message "PellixMenuProbe" to the program's window; the hook
-// stores the item's GetMenuState result (plus one, so that 0 means "no
-// answer") in the window's property "PellixMenuProbe".
+// Hook procedures that the end-to-end driver installs on a program's thread:
+// Windows loads this library into the program and runs the hooks there,
+// where the program's menu handles are valid and its message queue is seen
+// as the program sees it. Answers go into properties of the program's window.
+//
+// "PellixMenuProbe", sent: the item's GetMenuState result plus one (0 means
+// no answer) goes into the property "PellixMenuProbe".
 //   lParam 0: wParam is a command of the window's menu.
 //   lParam 1: wParam is a command of the window's system menu.
 //   lParam 2: wParam is (popup position << 16 | item position) in the menu bar.
+// "PellixPostedProbe", posted: when the program takes it from its queue
+// (every message posted before it has then been handled), wParam goes into
+// the property "PellixPostedProbe".
 #include <windows.h>
 
 extern "C" __declspec(dllexport) LRESULT CALLBACK MenuProbeHook(int code, WPARAM wParam, LPARAM lParam) {
@@ -22,5 +26,12 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK MenuProbeHook(int code, WPARAM
                                  MF_BYPOSITION);
         SetPropA(call->hwnd, "PellixMenuProbe", reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(state) + 1));
     }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+extern "C" __declspec(dllexport) LRESULT CALLBACK PostedProbeHook(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* message = reinterpret_cast<const MSG*>(lParam);
+    if (code >= 0 && wParam == PM_REMOVE && message->message == RegisterWindowMessageA("PellixPostedProbe"))
+        SetPropA(message->hwnd, "PellixPostedProbe", reinterpret_cast<HANDLE>(message->wParam));
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }

@@ -1,0 +1,396 @@
+// Printing the tape on the run's PDF printer (a cups-pdf queue, the default
+// printer) and reading the pages back with poppler's pdftotext: what is on
+// each page and where, compared with the tape the program shows and the
+// layout the printer's metrics give.
+#include "tests/gui/Harness.h"
+#include "tests/gui/UnixHost.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <cstdlib>
+#include <sstream>
+
+using namespace harness;
+
+namespace {
+constexpr int PrintCommand = 16;
+constexpr int SelectAllCommand = 392;
+constexpr int DeselectAllCommand = 391;
+constexpr int CopyCommand = 32;
+constexpr int TapeListId = 160;
+constexpr int SelectionRadioId = 1057;  // rad2 of the common print dialog
+
+// One word of a printed page, in points from the page's top left corner.
+struct Word {
+    double xMin, yMin, xMax, yMax;
+    std::string text;
+};
+using Page = std::vector<Word>;
+
+double Attribute(const std::string& tag, const char* name) {
+    const std::size_t at = tag.find(std::string(name) + "=\"");
+    return at == std::string::npos ? NAN : std::atof(tag.c_str() + at + std::strlen(name) + 2);
+}
+
+std::string Unescape(std::string text) {
+    const std::pair<const char*, const char*> entities[] = {
+        {"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}};
+    for (const auto& entity : entities)
+        for (std::size_t at; (at = text.find(entity.first)) != std::string::npos;)
+            text.replace(at, std::strlen(entity.first), entity.second);
+    return text;
+}
+
+// The pages of `pdftotext -bbox` output.
+std::vector<Page> ParseWords(const std::string& html) {
+    std::vector<Page> pages;
+    for (std::size_t at = 0; (at = html.find('<', at)) != std::string::npos; ++at) {
+        if (html.compare(at, 6, "<page ") == 0) {
+            pages.emplace_back();
+        } else if (html.compare(at, 6, "<word ") == 0 && !pages.empty()) {
+            const std::size_t close = html.find('>', at);
+            const std::size_t end = html.find("</word>", close);
+            const std::string tag = html.substr(at, close - at);
+            pages.back().push_back(Word{Attribute(tag, "xMin"), Attribute(tag, "yMin"), Attribute(tag, "xMax"),
+                                        Attribute(tag, "yMax"), Unescape(html.substr(close + 1, end - close - 1))});
+        }
+    }
+    return pages;
+}
+
+// A printed row: the words that share a top, left to right.
+struct Row {
+    int page;
+    double top;
+    std::vector<Word> words;
+};
+
+std::vector<Row> RowsOf(const std::vector<Page>& pages) {
+    std::vector<Row> rows;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        std::vector<Row> pageRows;
+        for (const Word& word : pages[p]) {
+            auto row = std::find_if(pageRows.begin(), pageRows.end(),
+                                    [&](const Row& r) { return std::fabs(r.top - word.yMin) < 0.5; });
+            if (row == pageRows.end()) row = pageRows.insert(pageRows.end(), Row{static_cast<int>(p), word.yMin, {}});
+            row->words.push_back(word);
+        }
+        std::sort(pageRows.begin(), pageRows.end(), [](const Row& a, const Row& b) { return a.top < b.top; });
+        for (Row& row : pageRows) {
+            std::sort(row.words.begin(), row.words.end(),
+                      [](const Word& a, const Word& b) { return a.xMin < b.xMin; });
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+// Where the print job must put things, from the default printer's own device
+// context and font, in device units; ToPointsX/Y give page coordinates.
+struct PaperLayout {
+    int dpiX = 0, dpiY = 0, offsetX = 0;
+    int marginX = 0, marginY = 0, rowHeight = 0, operatorWidth = 0, rightEdge = 0, lastRowTop = 0;
+
+    double ToPointsX(int x) const { return (x + offsetX) * 72.0 / dpiX; }
+    double ToPointsY(int y) const { return y * 72.0 / dpiY; }
+    int NameCentre() const { return (rightEdge - marginX) / 2 + marginX; }
+
+    // Page and top of each of `count` lines: two rows below the name, one
+    // row each, and a new page at the top margin once a row would start
+    // below the last row top allowed.
+    std::vector<std::pair<int, int>> Rows(std::size_t count) const {
+        std::vector<std::pair<int, int>> rows;
+        int page = 0;
+        int y = marginY + 2 * rowHeight;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (y > lastRowTop) {
+                ++page;
+                y = marginY;
+            } else {
+                y += rowHeight;
+            }
+            rows.emplace_back(page, y);
+        }
+        return rows;
+    }
+};
+
+PaperLayout DefaultPrinterLayout() {
+    PaperLayout layout;
+    PRINTDLGA dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.Flags = PD_RETURNDEFAULT | PD_RETURNDC;
+    if (!PrintDlgA(&dialog) || !dialog.hDC) return layout;
+    HDC printer = dialog.hDC;
+    TEXTMETRICA font{};
+    GetTextMetricsA(printer, &font);
+    layout.dpiX = GetDeviceCaps(printer, LOGPIXELSX);
+    layout.dpiY = GetDeviceCaps(printer, LOGPIXELSY);
+    layout.offsetX = GetDeviceCaps(printer, PHYSICALOFFSETX);
+    layout.marginX = layout.dpiX / 2;
+    layout.marginY = layout.dpiY / 2;
+    layout.rowHeight = font.tmHeight + font.tmExternalLeading;
+    layout.operatorWidth = font.tmAveCharWidth * 12 / 4;
+    layout.rightEdge = font.tmAveCharWidth * 108 / 4 + layout.marginX;
+    layout.lastRowTop = GetDeviceCaps(printer, VERTRES) - layout.rowHeight - layout.marginY;
+    DeleteDC(printer);
+    if (dialog.hDevMode) GlobalFree(dialog.hDevMode);
+    if (dialog.hDevNames) GlobalFree(dialog.hDevNames);
+    return layout;
+}
+
+// A tape line as Copy renders it: the number's text and the operator
+// characters without their padding; both empty for a blank line.
+struct TapeText {
+    std::string number;
+    std::string op;
+};
+
+std::vector<TapeText> SplitTape(const std::string& copied) {
+    std::vector<TapeText> lines;
+    std::istringstream in(copied);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::size_t tab = line.find('\t');
+        std::string op = tab == std::string::npos ? "" : line.substr(tab + 1);
+        op.erase(0, op.find_first_not_of(' '));
+        lines.push_back(TapeText{line.substr(0, tab), op});
+    }
+    return lines;
+}
+
+// The window's pixels on the screen after it has been drawn again (its
+// thread paints once it has nothing else to do, some time after the sync).
+std::vector<DWORD> Pixels(HWND window) {
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
+    Sync(window);
+    Sleep(300);
+    Sync(window);
+    RECT r{};
+    GetWindowRect(window, &r);
+    const int width = r.right - r.left, height = r.bottom - r.top;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+    GdiFlush();
+    const auto* first = static_cast<const DWORD*>(bits);
+    std::vector<DWORD> pixels(first, first + static_cast<std::size_t>(width) * height);
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+class PrintJob : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!unixhost::Available() || !std::getenv("CUPS_PDF_OUT")) GTEST_SKIP() << "needs Wine and the PDF queue";
+        pdfFolder = unixhost::WindowsPath(std::getenv("CUPS_PDF_OUT"));
+        layout = DefaultPrinterLayout();
+        ASSERT_GT(layout.dpiX, 0) << "no default printer";
+        RemovePdfs();
+    }
+    void TearDown() override {
+        if (!main) return;
+        PostMessageA(main, WM_CLOSE, 0, 0);
+        if (HWND box = WaitForDialog(pellix.Id(), 2000)) PressButton(box, IDNO);
+        pellix.WaitForExit();
+    }
+
+    void Start(const std::string& arguments = "") {
+        WritePrivateProfileStringA("Pellix", "Tips", "0", "pellix.ini");
+        WritePrivateProfileStringA(nullptr, nullptr, nullptr, "pellix.ini");
+        ASSERT_TRUE(pellix.Start(ProgramPath("pellix.exe"), arguments));
+        main = WaitForWindow("Pellix", "Vantor's Pellix");
+        ASSERT_NE(main, nullptr);
+        Sync(main);
+    }
+
+    std::vector<TapeText> Tape() const {
+        SendCommand(main, SelectAllCommand);
+        SendCommand(main, CopyCommand);
+        SendCommand(main, DeselectAllCommand);
+        return SplitTape(ClipboardText());
+    }
+
+    // Command 16: waits for the print dialog, checks whether it offers
+    // Selection, chooses it when asked and presses OK (or Cancel).
+    void Print(bool offersSelection, bool chooseSelection, int button = IDOK) {
+        PostCommand(main, PrintCommand);
+        HWND dialog = WaitForDialog(pellix.Id());
+        ASSERT_NE(dialog, nullptr) << "no print dialog";
+        HWND selection = GetDlgItem(dialog, SelectionRadioId);
+        ASSERT_NE(selection, nullptr);
+        EXPECT_NE(WindowText(selection).find("Selection"), std::string::npos);
+        EXPECT_EQ(IsWindowEnabled(selection) != FALSE, offersSelection);
+        if (chooseSelection) {
+            SendMessageA(selection, BM_CLICK, 0, 0);
+            EXPECT_EQ(SendMessageA(selection, BM_GETCHECK, 0, 0), BST_CHECKED);
+        }
+        PressButton(dialog, button);
+        ASSERT_TRUE(WaitForNoDialog(pellix.Id(), 10000));
+        Sync(main);
+    }
+
+    // The first PDF that appears in the queue's folder, once ghostscript has
+    // finished it, read back as pages of words; the pages are also rendered
+    // as screenshots named `shot`.
+    std::vector<Page> PrintedPages(const std::string& shot) {
+        std::string pdf;
+        for (DWORD start = GetTickCount(); pdf.empty() && GetTickCount() - start < 30000; Sleep(100))
+            pdf = FirstPdf();
+        if (pdf.empty()) {
+            ADD_FAILURE() << "no PDF was printed";
+            return {};
+        }
+        const std::string unixPdf = std::string(std::getenv("CUPS_PDF_OUT")) + "/" + pdf;
+        const std::string shots = unixhost::UnixPath(ScreenshotFolder());
+        const int status = scratch.Run(
+            "f=" + unixhost::Quote(unixPdf) +
+            "\nfor i in $(seq 300); do pdfinfo \"$f\" >/dev/null 2>&1 && tail -c 16 \"$f\" | grep -q EOF && break;"
+            " sleep 0.1; done\npdftotext -bbox \"$f\" words.html || exit 1\n" +
+            (shots.empty() ? "" : "pdftoppm -png -r 60 \"$f\" " + unixhost::Quote(shots + "/" + shot) + "\n"));
+        EXPECT_EQ(status, 0) << scratch.Output();
+        return ParseWords(scratch.Read("words.html"));
+    }
+
+    bool PdfPrinted() const { return !FirstPdf().empty(); }
+
+    GUITHREADINFO ThreadState() const {
+        Sync(main);
+        GUITHREADINFO info{};
+        info.cbSize = sizeof info;
+        GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &info);
+        return info;
+    }
+
+    // Checks that `rows` hold the name on the first page and then exactly the
+    // numbered `lines`, each on the page and row the layout gives it (blank
+    // lines take a row and print nothing), the numbers ending where the
+    // operator column starts and the operators inside that column.
+    void ExpectPrinted(const std::vector<Row>& rows, const std::string& name, const std::vector<TapeText>& lines) {
+        ASSERT_FALSE(rows.empty());
+        const Row& nameRow = rows.front();
+        EXPECT_EQ(nameRow.page, 0);
+        std::string printedName;
+        for (const Word& word : nameRow.words) printedName += (printedName.empty() ? "" : " ") + word.text;
+        EXPECT_EQ(printedName, name);
+        const double nameCentre = (nameRow.words.front().xMin + nameRow.words.back().xMax) / 2;
+        EXPECT_NEAR(nameCentre, layout.ToPointsX(layout.NameCentre()), 1.5);
+
+        const double numberRight = layout.ToPointsX(layout.rightEdge - layout.operatorWidth);
+        const double edge = layout.ToPointsX(layout.rightEdge);
+        const auto places = layout.Rows(lines.size());
+        std::size_t next = 1;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].number.empty()) continue;
+            SCOPED_TRACE("line " + std::to_string(i) + " " + lines[i].number);
+            ASSERT_LT(next, rows.size()) << "missing from the print";
+            const Row& row = rows[next++];
+            EXPECT_EQ(row.page, places[i].first);
+            EXPECT_NEAR(row.top - nameRow.top, layout.ToPointsY(places[i].second - layout.marginY), 0.6);
+            ASSERT_EQ(row.words.size(), 2u);
+            EXPECT_EQ(row.words[0].text, lines[i].number);
+            EXPECT_NEAR(row.words[0].xMax, numberRight, 1.0);
+            EXPECT_EQ(row.words[1].text, lines[i].op);
+            EXPECT_GE(row.words[1].xMin, numberRight);
+            EXPECT_LE(row.words[1].xMax, edge);
+        }
+        EXPECT_EQ(next, rows.size()) << "more printed than the tape holds";
+    }
+
+    Program pellix;
+    HWND main = nullptr;
+    PaperLayout layout;
+    unixhost::Scratch scratch;
+
+private:
+    static std::string ScreenshotFolder() {
+        const char* folder = std::getenv("PELLIX_SCREENSHOTS");
+        return folder ? folder : "";
+    }
+    std::string FirstPdf() const {
+        WIN32_FIND_DATAA found{};
+        HANDLE search = FindFirstFileA((pdfFolder + "\\*.pdf").c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE) return "";
+        FindClose(search);
+        return found.cFileName;
+    }
+    void RemovePdfs() const {
+        for (std::string pdf; !(pdf = FirstPdf()).empty();)
+            if (!DeleteFileA((pdfFolder + "\\" + pdf).c_str())) break;
+    }
+
+    std::string pdfFolder;
+};
+
+// 200 numbers with blank lines among them, opened as a text file: the tape
+// fills several pages, and the file's title heads the first page only.
+TEST_F(PrintJob, LongTapePrintsEveryLineOnFurtherPagesWithTheNameOnlyOnTheFirst) {
+    std::string text;
+    for (int k = 1; k <= 200; ++k) {
+        text += (k % 9 == 0 ? "-" : "") + std::to_string(k) + (k % 4 == 0 ? ".25" : "") + "\r\n";
+        if (k % 60 == 0) text += "\r\n";
+    }
+    scratch.Write("Ledger.txt", text);
+    const std::string file = scratch.Windows("Ledger.txt");
+    Start(file);
+    const std::vector<TapeText> lines = Tape();
+    ASSERT_GE(lines.size(), 200u) << "the file was not imported";
+
+    Print(/*offersSelection=*/false, /*chooseSelection=*/false);
+    const std::vector<Page> pages = PrintedPages("print-long-tape");
+    const auto places = layout.Rows(lines.size());
+    ASSERT_GE(places.back().first, 1) << "the tape should need a second page";
+    EXPECT_EQ(pages.size(), static_cast<std::size_t>(places.back().first + 1));
+
+    char title[MAX_PATH] = {};
+    GetFileTitleA(file.c_str(), title, sizeof title);
+    ExpectPrinted(RowsOf(pages), title, lines);
+    EXPECT_EQ(ThreadState().hwndCapture, nullptr) << "the mouse is still captured";
+}
+
+// With lines selected the dialog offers Selection; choosing it prints those
+// lines alone, in consecutive rows under the name, and the tape on screen is
+// drawn as before.
+TEST_F(PrintJob, SelectionPrintsOnlyTheSelectedLines) {
+    Start();
+    SendChars(main, "12+3=-5+1234.5+");
+    const std::vector<TapeText> lines = Tape();
+    ASSERT_GE(lines.size(), 7u);
+    HWND list = GetDlgItem(main, TapeListId);
+    std::vector<TapeText> selected;
+    for (int index : {0, 2, 3, 6}) {
+        SendMessageA(list, LB_SETSEL, TRUE, index);
+        selected.push_back(lines[index]);
+    }
+    const std::vector<DWORD> before = Pixels(list);
+
+    Print(/*offersSelection=*/true, /*chooseSelection=*/true);
+    ExpectPrinted(RowsOf(PrintedPages("print-selection")), "Untitled Tape", selected);
+    EXPECT_EQ(ThreadState().hwndCapture, nullptr) << "the mouse is still captured";
+
+    // The print job's operator column must not stay in the screen's drawing.
+    EXPECT_EQ(Pixels(list), before);
+}
+
+TEST_F(PrintJob, CancelledDialogPrintsNothing) {
+    Start();
+    SendChars(main, "12+3=");
+    Print(/*offersSelection=*/false, /*chooseSelection=*/false, IDCANCEL);
+    Sleep(2000);
+    EXPECT_FALSE(PdfPrinted());
+    EXPECT_EQ(ThreadState().hwndCapture, nullptr);
+    EXPECT_EQ(WaitForDialog(pellix.Id(), 500), nullptr) << "cancelling should report nothing";
+}
+
+}  // namespace

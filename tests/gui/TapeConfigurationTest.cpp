@@ -1,0 +1,123 @@
+#include "tests/gui/CalculatorSession.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace calculator;
+
+namespace {
+
+class TapeConfiguration : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(calc.Start()); }
+
+    HWND Open() {
+        harness::PostCommand(calc.Main(), 211);
+        HWND dialog = harness::WaitForDialog(calc.ProcessId());
+        if (dialog) harness::Sync(dialog);
+        return dialog;
+    }
+    bool Checked(HWND dialog, int id) const {
+        DWORD_PTR state = 0;
+        SendMessageTimeoutA(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0, SMTO_NORMAL, 2000, &state);
+        return state == BST_CHECKED;
+    }
+    void SetLines(HWND dialog, const char* text) const {
+        DWORD_PTR done = 0;
+        SendMessageTimeoutA(GetDlgItem(dialog, 101), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text), SMTO_NORMAL,
+                            2000, &done);
+    }
+    void Click(HWND dialog, int id) const {
+        DWORD_PTR result = 0;
+        SendMessageTimeoutA(GetDlgItem(dialog, id), BM_CLICK, 0, 0, SMTO_NORMAL, 2000, &result);
+    }
+    // The message box the dialog shows over itself, or 0.
+    HWND BoxOver(HWND dialog) const {
+        const DWORD start = GetTickCount();
+        do {
+            for (HWND window : harness::WindowsOfProcess(calc.ProcessId(), "#32770"))
+                if (window != dialog && IsWindowVisible(window) && GetWindow(window, GW_OWNER) == dialog)
+                    return window;
+            Sleep(50);
+        } while (GetTickCount() - start < 5000);
+        return nullptr;
+    }
+    int VisibleLines() const {
+        HWND list = calc.TapeList();
+        if (!list) return 0;
+        RECT client{};
+        GetClientRect(list, &client);
+        return client.bottom / DialogY(8);
+    }
+
+    Session calc;
+};
+
+}  // namespace
+
+TEST_F(TapeConfiguration, ShowsTheTapesSettings) {
+    HWND dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(harness::WindowText(dialog), "Tape Configuration");
+    EXPECT_EQ(harness::ControlText(dialog, 101), "8");
+    EXPECT_EQ(harness::ControlText(dialog, 102), "# of Lines (1-25):");
+    EXPECT_EQ(harness::ControlText(dialog, 103), "Sho&w List?");
+    EXPECT_TRUE(Checked(dialog, 103));
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, 101)));
+    EXPECT_FALSE(Checked(dialog, 105));
+    EXPECT_FALSE(Checked(dialog, 106));
+    EXPECT_TRUE(Checked(dialog, 107)) << "ask about saving";
+    harness::Screenshot("tape-configuration");
+    harness::PressButton(dialog, IDCANCEL);
+    EXPECT_TRUE(harness::WaitForNoDialog(calc.ProcessId()));
+}
+
+TEST_F(TapeConfiguration, RefusesLineCountsOutside1To25AndStaysOpen) {
+    HWND dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    for (const char* refused : {"26", "0", "-3", "abc", "65537"}) {
+        SetLines(dialog, refused);
+        harness::PressButton(dialog, IDOK);
+        HWND box = BoxOver(dialog);
+        ASSERT_NE(box, nullptr) << refused;
+        EXPECT_EQ(harness::ReadBox(box).text, "Number lines must be between 1 and 25!") << refused;
+        harness::PressButton(box, IDOK);
+        harness::Sync(dialog);
+        EXPECT_TRUE(IsWindowVisible(dialog)) << refused;
+    }
+    SetLines(dialog, "25");
+    harness::PressButton(dialog, IDOK);
+    ASSERT_TRUE(harness::WaitForNoDialog(calc.ProcessId()));
+    harness::Sync(calc.Main());
+    EXPECT_EQ(VisibleLines(), 25);
+    harness::Screenshot("tape-configuration-25-lines");
+}
+
+TEST_F(TapeConfiguration, HidingTheListDisablesTheCountAndOkHidesTheTape) {
+    HWND dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    Click(dialog, 103);
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, 101)));
+    Click(dialog, 106);
+    harness::PressButton(dialog, IDOK);
+    ASSERT_TRUE(harness::WaitForNoDialog(calc.ProcessId()));
+    harness::Sync(calc.Main());
+    EXPECT_EQ(calc.TapeList(), nullptr);
+
+    dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(Checked(dialog, 103));
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, 101)));
+    EXPECT_TRUE(Checked(dialog, 106)) << "ignore the tape";
+    // Cancel changes nothing, whatever was touched.
+    Click(dialog, 103);
+    Click(dialog, 105);
+    harness::PressButton(dialog, IDCANCEL);
+    ASSERT_TRUE(harness::WaitForNoDialog(calc.ProcessId()));
+    EXPECT_EQ(calc.TapeList(), nullptr);
+    dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(Checked(dialog, 106));
+    harness::PressButton(dialog, IDCANCEL);
+}
