@@ -32,6 +32,13 @@ bool IsMemoryKey(std::uint16_t code) { return code == 'A' || code == 'C' || code
 // Decimals menu items: 251 as needed, 252..256 none to four.
 UINT DecimalsItem(int decimals) { return static_cast<UINT>(IDM_DECIMALS_0 + decimals); }
 
+bool SelectionEmpty(HWND edit) {
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageA(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return start == end;
+}
+
 void Check(HMENU menu, UINT command, bool checked) {
     CheckMenuItem(menu, command, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
@@ -280,11 +287,8 @@ void MainWindow::FlashKey(std::uint16_t& code) {
 void MainWindow::EditCommand(UINT message) {
     if (ActiveEditField && ActiveEditField->handle) {
         HWND control = ActiveEditField->handle;
-        DWORD start = 0;
-        DWORD end = 0;
-        if (message == WM_CLEAR) SendMessageA(control, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
-                                              reinterpret_cast<LPARAM>(&end));
-        if (message == WM_CLEAR && start == end)
+        // Del with nothing selected deletes the character at the caret.
+        if (message == WM_CLEAR && SelectionEmpty(control))
             SendMessageA(control, WM_KEYDOWN, VK_DELETE, 0);
         else
             SendMessageA(control, message, 0, 0);

@@ -38,9 +38,9 @@ public:
     void ShowLineMenu(POINT screenPoint);
 
     // ---- Commands -----------------------------------------------------------
-    // 371 (edit the number), 372 (edit the operator), 374 (make a break line,
-    // then recalculate) or 0 (a double click: the number or the operator by
-    // lastClickX) on the first selected line.
+    // 371 (edit the number), 372 (edit the operator), 374 (make it a break
+    // line and ask for the recalculation) or 0 (a double click: the number or
+    // the operator by lastClickX) on the first selected line.
     void StartLineEdit(unsigned command);
     // 35: a blank line before the first selected line, or at the end.
     void InsertLine();
@@ -54,9 +54,6 @@ public:
     bool Configure();
     void ReadTapeSettings() { ::ReadTapeSettings(*this); }
     void WriteTapeSettings() { ::WriteTapeSettings(*this); }
-
-    // The list box while the tape is shown, or 0.
-    HWND ListBoxHandle() const { return listWindow.Handle(); }
 
 private:
     TapeFrame Frame() const;

@@ -77,8 +77,12 @@ protected:
         SendTo(field, EM_SETSEL, 0, -1);
         calc.Type(field, text);
     }
-    // A click on a check box or radio button of the dialog.
-    void Click(int id) const { calc.Click(GetDlgItem(dialog, id)); }
+    // Sets a check box or radio button (the dialog reads their states only
+    // when it calculates); a radio button's partner is cleared.
+    void Check(int id, bool on, int partner = 0) const {
+        SendTo(GetDlgItem(dialog, id), BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED);
+        if (partner) SendTo(GetDlgItem(dialog, partner), BM_SETCHECK, BST_UNCHECKED);
+    }
     void Press(int id) const {
         harness::PressButton(dialog, id);
         harness::Sync(dialog);
@@ -285,8 +289,7 @@ TEST_F(Finance, WithRecordOnTapeClearedNothingIsRecordedAndTheEntryStays) {
     Start();
     Enter("1000");
     ASSERT_NE(OpenByButton('I'), nullptr);
-    Click(Record);
-    ASSERT_FALSE(Checked(dialog, Record));
+    Check(Record, false);
     Type(104, "100");
     Type(Years, "1");
     Press(Calculate);
@@ -308,7 +311,7 @@ TEST_F(Finance, RateZeroGivesTheLimitsOnTheDialogAndOnTheTape) {
     EXPECT_EQ(Field(104), "100");
     EXPECT_EQ(Field(Rate), "0%");
     // The other way round, the payment gives the loan back.
-    Click(106);
+    Check(106, true, 109);
     Press(Calculate);
     EXPECT_EQ(Field(101), "12,000");
     CloseDialog();
@@ -326,7 +329,7 @@ TEST_F(Finance, ShownValuesKeepTheirPrecisionAndTypedRatesArePercentages) {
     EXPECT_EQ(Field(104), "734");
     EXPECT_EQ(Field(Rate), "8%");
     // Solving back from the payment shown as 734 uses the exact payment.
-    Click(106);
+    Check(106, true, 109);
     Press(Calculate);
     EXPECT_EQ(Field(101), "100,000");
     // A payment typed differently is taken as typed.

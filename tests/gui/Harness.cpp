@@ -1,5 +1,6 @@
 #include "tests/gui/Harness.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -37,16 +38,87 @@ BOOL CALLBACK CollectWindow(HWND window, LPARAM data) {
     return TRUE;
 }
 
-std::string IconName(HICON icon) {
-    if (!icon) return "";
+// The screen's pixels inside a rectangle, as 32-bit BGRX values.
+std::vector<DWORD> ScreenPixels(const RECT& area) {
+    const int width = area.right - area.left, height = area.bottom - area.top;
+    std::vector<DWORD> pixels(static_cast<size_t>(width) * height);
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+    GdiFlush();
+    std::copy_n(static_cast<const DWORD*>(bits), pixels.size(), pixels.begin());
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+}
+
+// How many of the icon's opaque pixels differ from the captured ones when
+// the icon is drawn at the same size, or -1 when it cannot be drawn.
+int IconMismatch(HICON icon, const std::vector<DWORD>& shown, int width, int height) {
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    int mismatch = -1;
+    // Drawn once on black and once on white: pixels that differ between the
+    // two are transparent and say nothing about which icon is shown.
+    std::vector<DWORD> drawn[2];
+    for (int pass = 0; pass < 2; ++pass) {
+        void* bits = nullptr;
+        HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        HGDIOBJ old = SelectObject(memory, bitmap);
+        RECT all{0, 0, width, height};
+        FillRect(memory, &all, static_cast<HBRUSH>(GetStockObject(pass ? WHITE_BRUSH : BLACK_BRUSH)));
+        if (DrawIconEx(memory, 0, 0, icon, width, height, 0, nullptr, DI_NORMAL)) {
+            GdiFlush();
+            const auto* p = static_cast<const DWORD*>(bits);
+            drawn[pass].assign(p, p + static_cast<size_t>(width) * height);
+        }
+        SelectObject(memory, old);
+        DeleteObject(bitmap);
+    }
+    if (!drawn[0].empty() && !drawn[1].empty()) {
+        mismatch = 0;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const DWORD a = drawn[0][i] & 0xFFFFFF, b = drawn[1][i] & 0xFFFFFF;
+            if (a == b && a != (shown[i] & 0xFFFFFF)) ++mismatch;
+        }
+    }
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return mismatch;
+}
+
+// Icon handles are not shared between processes under Wine, so the icon a
+// box shows is recognised by its pixels against the system icons drawn here.
+std::string IconName(HWND iconControl) {
+    RECT area{};
+    GetWindowRect(iconControl, &area);
+    const int width = area.right - area.left, height = area.bottom - area.top;
+    if (width <= 0 || height <= 0) return "";
+    const std::vector<DWORD> shown = ScreenPixels(area);
     struct Known { LPCSTR id; const char* name; };
     const Known known[] = {{IDI_EXCLAMATION, "warning"},
                            {IDI_ASTERISK, "information"},
                            {IDI_QUESTION, "question"},
                            {IDI_HAND, "stop"}};
-    for (const Known& k : known)
-        if (LoadIconA(nullptr, k.id) == icon) return k.name;
-    return "other";
+    std::string best = "other";
+    int fewest = width * height / 20 + 1;
+    for (const Known& k : known) {
+        const int mismatch = IconMismatch(LoadIconA(nullptr, k.id), shown, width, height);
+        if (mismatch >= 0 && mismatch < fewest) {
+            fewest = mismatch;
+            best = k.name;
+        }
+    }
+    return best;
 }
 
 BOOL CALLBACK ReadBoxChild(HWND child, LPARAM data) {
@@ -58,8 +130,7 @@ BOOL CALLBACK ReadBoxChild(HWND child, LPARAM data) {
         info->buttons.push_back(WindowText(child));
     } else if (lstrcmpiA(name, "Static") == 0) {
         if ((style & SS_TYPEMASK) == SS_ICON) {
-            auto icon = reinterpret_cast<HICON>(SendMessageA(child, STM_GETICON, 0, 0));
-            info->icon = IconName(icon);
+            if (IsWindowVisible(child)) info->icon = IconName(child);
         } else {
             std::string text = WindowText(child);
             if (!text.empty()) info->text = text;
@@ -198,6 +269,9 @@ BoxInfo ReadBox(HWND box) {
     BoxInfo info;
     info.caption = WindowText(box);
     info.owner = GetWindow(box, GW_OWNER);
+    // The icon is read off the screen, so the box must be on top and painted.
+    SetForegroundWindow(box);
+    Sync(box);
     EnumChildWindows(box, ReadBoxChild, reinterpret_cast<LPARAM>(&info));
     return info;
 }

@@ -211,95 +211,11 @@ private:
     }
 };
 
-struct IconSearch {
-    HWND found = nullptr;
-};
-
-inline BOOL CALLBACK FindIconControl(HWND child, LPARAM data) {
-    char name[16] = "";
-    GetClassNameA(child, name, sizeof name);
-    if (lstrcmpiA(name, "Static") == 0 && (GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
-        reinterpret_cast<IconSearch*>(data)->found = child;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-// The 24-bit pixels of a screen rectangle, or of an icon drawn on a
-// background of one colour.
-inline std::vector<unsigned char> Pixels(HDC source, int x, int y, int width, int height, HICON icon,
-                                         COLORREF background) {
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    if (icon) {
-        HBRUSH brush = CreateSolidBrush(background);
-        RECT all{0, 0, width, height};
-        FillRect(memory, &all, brush);
-        DeleteObject(brush);
-        DrawIconEx(memory, 0, 0, icon, width, height, 0, nullptr, DI_NORMAL);
-    } else {
-        BitBlt(memory, 0, 0, width, height, source, x, y, SRCCOPY);
-    }
-    SelectObject(memory, old);
-    BITMAPINFOHEADER header{sizeof header, width, height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-    std::vector<unsigned char> pixels(((width * 3 + 3) / 4) * 4 * height);
-    GetDIBits(memory, bitmap, 0, height, pixels.data(), reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
-    return pixels;
-}
-
-// The standard icon a message box shows ("warning", "information",
-// "question", "stop"; "" for none), told by its look on the screen: icon
-// handles of another program cannot be compared with this program's.
-inline std::string BoxIcon(HWND box) {
-    IconSearch search;
-    EnumChildWindows(box, FindIconControl, reinterpret_cast<LPARAM>(&search));
-    if (!search.found) return "";
-    SetForegroundWindow(box);
-    harness::Sync(box);
-    RECT r{};
-    GetWindowRect(search.found, &r);
-    const int width = r.right - r.left;
-    const int height = r.bottom - r.top;
-    HDC screen = GetDC(nullptr);
-    const COLORREF background = GetPixel(screen, r.left, r.top);
-    const std::vector<unsigned char> shown = Pixels(screen, r.left, r.top, width, height, nullptr, 0);
-    ReleaseDC(nullptr, screen);
-    struct Known {
-        LPCSTR id;
-        const char* name;
-    };
-    const Known known[] = {{IDI_EXCLAMATION, "warning"},
-                           {IDI_ASTERISK, "information"},
-                           {IDI_QUESTION, "question"},
-                           {IDI_HAND, "stop"}};
-    std::string best = "other";
-    std::size_t fewest = shown.size() / 20;  // at most 5% of the bytes may differ
-    for (const Known& k : known) {
-        const std::vector<unsigned char> drawn =
-            Pixels(nullptr, 0, 0, width, height, LoadIconA(nullptr, k.id), background);
-        std::size_t differ = 0;
-        for (std::size_t i = 0; i < shown.size(); ++i) differ += shown[i] != drawn[i];
-        if (differ < fewest) {
-            fewest = differ;
-            best = k.name;
-        }
-    }
-    return best;
-}
-
-// Waits for a dialog of the program and reads it, with the icon told by its
-// look; the caller answers it.
+// Waits for a dialog of the program and reads it; the caller answers it.
 inline harness::BoxInfo WaitForBox(const Pellix& pellix, HWND* box) {
     *box = harness::WaitForDialog(pellix.program.Id());
     if (!*box) return harness::BoxInfo{};
-    harness::BoxInfo info = harness::ReadBox(*box);
-    info.icon = BoxIcon(*box);
-    return info;
+    return harness::ReadBox(*box);
 }
 
 }  // namespace pellix_test

@@ -233,7 +233,8 @@ protected:
         EXPECT_NE(WindowText(selection).find("Selection"), std::string::npos);
         EXPECT_EQ(IsWindowEnabled(selection) != FALSE, offersSelection);
         if (chooseSelection) {
-            SendMessageA(selection, BM_CLICK, 0, 0);
+            PostMessageA(selection, BM_CLICK, 0, 0);
+            Sync(dialog);
             EXPECT_EQ(SendMessageA(selection, BM_GETCHECK, 0, 0), BST_CHECKED);
         }
         PressButton(dialog, button);

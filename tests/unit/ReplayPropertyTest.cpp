@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <random>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,8 +21,10 @@ constexpr int SequencesPerSyntax = 300;
 constexpr unsigned LongestSequence = 40;
 
 // Sequences that do not replay as they were recorded, by a rule of the
-// syntax. The random sequences leave out every sequence that contains the
-// pattern; the example shows the difference.
+// syntax. The random sequences leave out every sequence in which the pattern
+// occurs; the example shows the difference. A pattern is a row of key sets
+// separated by spaces; a set matches one of its keys, or with a trailing '*'
+// any number of them.
 struct KnownDifference {
     std::uint16_t syntaxId;
     const char* pattern;
@@ -33,18 +35,36 @@ const KnownDifference KnownDifferences[] = {
     // subtotals the value the line before it left shown: a number typed
     // right before S (beeping T keys between count for nothing), or a %
     // result, is on no other line.
-    {SyntaxIds::Calculator, "[0-9.%]T*s", "2+5s"},
-    {SyntaxIds::Rpn, "[0-9.%]T*s", "2=5s"},
+    {SyntaxIds::Calculator, "0123456789.% T* s", "2+5s"},
+    {SyntaxIds::Rpn, "0123456789.% T* s", "2=5s"},
     // After a % result and a subtotal, + or - without a new amount repeats
     // the last amount into the percentage chain (the product register); its
     // replay recalls the amount from the line as a new amount, which ends the
     // chain, so the amount goes into the running total instead.
-    {SyntaxIds::AddingMachine, "%[0-9.T=s]*s[-+]", "50+200x5%s+T"},
+    {SyntaxIds::AddingMachine, "% 0123456789.T=s* s +-", "50+200x5%s+T"},
 };
+
+bool MatchesAt(const std::vector<std::string>& sets, std::size_t set, const std::string& keys, std::size_t at) {
+    if (set == sets.size()) return true;
+    const bool repeated = sets[set].back() == '*';
+    if (repeated && MatchesAt(sets, set + 1, keys, at)) return true;
+    const std::string members = repeated ? sets[set].substr(0, sets[set].size() - 1) : sets[set];
+    if (at == keys.size() || members.find(keys[at]) == std::string::npos) return false;
+    return MatchesAt(sets, repeated ? set : set + 1, keys, at + 1);
+}
+
+bool Occurs(const char* pattern, const std::string& keys) {
+    std::vector<std::string> sets;
+    std::istringstream words(pattern);
+    for (std::string set; words >> set;) sets.push_back(set);
+    for (std::size_t at = 0; at < keys.size(); ++at)
+        if (MatchesAt(sets, 0, keys, at)) return true;
+    return false;
+}
 
 bool IsKnownDifference(std::uint16_t syntaxId, const std::string& keys) {
     for (const KnownDifference& known : KnownDifferences)
-        if (known.syntaxId == syntaxId && std::regex_search(keys, std::regex(known.pattern))) return true;
+        if (known.syntaxId == syntaxId && Occurs(known.pattern, keys)) return true;
     return false;
 }
 
@@ -123,6 +143,7 @@ struct SyntaxCase {
     const char* lastKeys;
     unsigned seed;
 };
+void PrintTo(const SyntaxCase& c, std::ostream* out) { *out << c.name; }
 
 // Digits and the point two times in five, so that operators often follow
 // each other.
