@@ -8,7 +8,7 @@ using namespace calculator;
 
 namespace {
 
-std::string TipFile() { return harness::ProgramPath("PELLIX.tip"); }
+std::string TipFile() { return harness::ProgramPath("pellix.tip"); }
 
 std::string TipText(int number) {
     char text[1000] = {};
