@@ -29,7 +29,7 @@ void OperatorField::Refresh() {
 LRESULT OperatorField::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != WM_CHAR) return EditField::HandleMessage(message, wParam, lParam);
     char key = static_cast<char>(wParam);
-    key = (key == '\r' && SyntaxId == RpnSyntax) ? 'E' : TranslateKey(key);
+    key = (key == '\r' && SyntaxId == SyntaxIds::Rpn) ? 'E' : TranslateKey(key);
     if (key == 27) {
         EndEdit(false, 27, lParam);
     } else if (IsOperatorKey(key)) {

@@ -22,9 +22,9 @@ std::uint16_t CodeFor(char ch, std::uint16_t oldCode) {
 }
 
 bool KeepsBothChars(const char* text, std::uint16_t syntaxId) {
-    if (syntaxId == AddingMachineSyntax)
+    if (syntaxId == SyntaxIds::AddingMachine)
         return (text[0] == '+' || text[0] == '-') && text[1] == '%';
-    if (syntaxId == RpnSyntax) return text[1] == 'E' && text[0] != ' ';
+    if (syntaxId == SyntaxIds::Rpn) return text[1] == 'E' && text[0] != ' ';
     return false;
 }
 
@@ -44,7 +44,7 @@ bool CommitOperatorText(const char* typed, OperatorColumn& column, std::uint16_t
     const char ch = (text[0] == ' ' && text[1] != '\0') ? text[1] : text[0];
     const std::uint16_t code = CodeFor(ch, column.code);
 
-    if (syntaxId == RpnSyntax)
+    if (syntaxId == SyntaxIds::Rpn)
         for (char& c : text)
             if (c == '=') c = 'E';
     if (!KeepsBothChars(text, syntaxId)) {

@@ -4,9 +4,7 @@
 // line's two operator characters and its operator code.
 #include <cstdint>
 
-// The syntax ids whose operator columns keep two characters.
-constexpr std::uint16_t AddingMachineSyntax = 262;
-constexpr std::uint16_t RpnSyntax = 263;
+#include "engine/SyntaxGlobals.h"
 
 // One of "+-x*/%^=sLPIFDNSTE#" or a space: typing it ends an operator edit.
 bool IsOperatorKey(char character);

@@ -18,8 +18,9 @@ public:
     // Asks for a printer with the print dialog (offering Selection only while
     // some line is selected) and prints every line, or only the selected ones
     // when the user chose Selection. Nothing is printed when the dialog is
-    // cancelled or the printer refuses the job; the printer's device context
-    // and the dialog's blocks are released on every path.
+    // cancelled or the printer refuses the document, and a job whose page the
+    // printer refuses is aborted rather than drawn on; the printer's device
+    // context and the dialog's blocks are released on every path.
     void Print();
 
 private:

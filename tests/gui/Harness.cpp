@@ -121,6 +121,19 @@ std::string IconName(HWND iconControl) {
     return best;
 }
 
+// A box just shown may not be painted yet, or briefly lie under another
+// window: the icon is read again for a moment until it is recognised.
+std::string SettledIconName(HWND iconControl) {
+    std::string name;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        name = IconName(iconControl);
+        if (name != "other") break;
+        SetForegroundWindow(GetParent(iconControl));
+        Sleep(100);
+    }
+    return name;
+}
+
 BOOL CALLBACK ReadBoxChild(HWND child, LPARAM data) {
     auto* info = reinterpret_cast<BoxInfo*>(data);
     char name[64] = {};
@@ -130,7 +143,7 @@ BOOL CALLBACK ReadBoxChild(HWND child, LPARAM data) {
         info->buttons.push_back(WindowText(child));
     } else if (lstrcmpiA(name, "Static") == 0) {
         if ((style & SS_TYPEMASK) == SS_ICON) {
-            if (IsWindowVisible(child)) info->icon = IconName(child);
+            if (IsWindowVisible(child)) info->icon = SettledIconName(child);
         } else {
             std::string text = WindowText(child);
             if (!text.empty()) info->text = text;

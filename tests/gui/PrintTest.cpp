@@ -2,25 +2,18 @@
 // printer) and reading the pages back with poppler's pdftotext: what is on
 // each page and where, compared with the tape the program shows and the
 // layout the printer's metrics give.
-#include "tests/gui/Harness.h"
-#include "tests/gui/UnixHost.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <cstdlib>
-#include <sstream>
+
+#include "tests/gui/PellixDriver.h"
+#include "tests/gui/UnixHost.h"
 
 using namespace harness;
+using namespace pellix_test;
 
 namespace {
-constexpr int PrintCommand = 16;
-constexpr int SelectAllCommand = 392;
-constexpr int DeselectAllCommand = 391;
-constexpr int CopyCommand = 32;
-constexpr int TapeListId = 160;
 constexpr int SelectionRadioId = 1057;  // rad2 of the common print dialog
 
 // One word of a printed page, in points from the page's top left corner.
@@ -149,11 +142,9 @@ struct TapeText {
     std::string op;
 };
 
-std::vector<TapeText> SplitTape(const std::string& copied) {
+std::vector<TapeText> Split(const std::vector<std::string>& copied) {
     std::vector<TapeText> lines;
-    std::istringstream in(copied);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (const std::string& line : copied) {
         const std::size_t tab = line.find('\t');
         std::string op = tab == std::string::npos ? "" : line.substr(tab + 1);
         op.erase(0, op.find_first_not_of(' '));
@@ -200,46 +191,38 @@ protected:
         RemovePdfs();
     }
     void TearDown() override {
-        if (!main) return;
-        PostMessageA(main, WM_CLOSE, 0, 0);
-        if (HWND box = WaitForDialog(pellix.Id(), 2000)) PressButton(box, IDNO);
-        pellix.WaitForExit();
+        if (pellix.program.Running()) pellix.Close();
+        RemoveFile(SettingsFile());
     }
 
     void Start(const std::string& arguments = "") {
-        WritePrivateProfileStringA("Pellix", "Tips", "0", "pellix.ini");
-        WritePrivateProfileStringA(nullptr, nullptr, nullptr, "pellix.ini");
-        ASSERT_TRUE(pellix.Start(ProgramPath("pellix.exe"), arguments));
-        main = WaitForWindow("Pellix", "Vantor's Pellix");
-        ASSERT_NE(main, nullptr);
-        Sync(main);
+        WriteSettings({{"Tips", "0"}, {"Exit Style", "1"}});
+        ASSERT_TRUE(pellix.Start(arguments));
     }
 
-    std::vector<TapeText> Tape() const {
-        SendCommand(main, SelectAllCommand);
-        SendCommand(main, CopyCommand);
-        SendCommand(main, DeselectAllCommand);
-        return SplitTape(ClipboardText());
-    }
+    std::vector<TapeText> Tape() const { return Split(pellix.Tape()); }
 
     // Command 16: waits for the print dialog, checks whether it offers
     // Selection, chooses it when asked and presses OK (or Cancel).
     void Print(bool offersSelection, bool chooseSelection, int button = IDOK) {
-        PostCommand(main, PrintCommand);
-        HWND dialog = WaitForDialog(pellix.Id());
+        PostCommand(pellix.main, IDM_PRINT);
+        HWND dialog = WaitForDialog(pellix.program.Id());
         ASSERT_NE(dialog, nullptr) << "no print dialog";
         HWND selection = GetDlgItem(dialog, SelectionRadioId);
         ASSERT_NE(selection, nullptr);
         EXPECT_NE(WindowText(selection).find("Selection"), std::string::npos);
-        EXPECT_EQ(IsWindowEnabled(selection) != FALSE, offersSelection);
-        if (chooseSelection) {
+        const bool offered = IsWindowEnabled(selection) != FALSE;
+        EXPECT_EQ(offered, offersSelection);
+        // Selection can only be chosen when it is offered; else the job is cancelled.
+        if (chooseSelection && offered) {
             PostMessageA(selection, BM_CLICK, 0, 0);
             Sync(dialog);
             EXPECT_EQ(SendMessageA(selection, BM_GETCHECK, 0, 0), BST_CHECKED);
         }
+        if (chooseSelection && !offered) button = IDCANCEL;
         PressButton(dialog, button);
-        ASSERT_TRUE(WaitForNoDialog(pellix.Id(), 10000));
-        Sync(main);
+        ASSERT_TRUE(WaitForNoDialog(pellix.program.Id(), 10000));
+        Sync(pellix.main);
     }
 
     // The first PDF that appears in the queue's folder, once ghostscript has
@@ -267,10 +250,10 @@ protected:
     bool PdfPrinted() const { return !FirstPdf().empty(); }
 
     GUITHREADINFO ThreadState() const {
-        Sync(main);
+        Sync(pellix.main);
         GUITHREADINFO info{};
         info.cbSize = sizeof info;
-        GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &info);
+        GetGUIThreadInfo(GetWindowThreadProcessId(pellix.main, nullptr), &info);
         return info;
     }
 
@@ -309,8 +292,7 @@ protected:
         EXPECT_EQ(next, rows.size()) << "more printed than the tape holds";
     }
 
-    Program pellix;
-    HWND main = nullptr;
+    Pellix pellix;
     PaperLayout layout;
     unixhost::Scratch scratch;
 
@@ -365,10 +347,10 @@ TEST_F(PrintJob, LongTapePrintsEveryLineOnFurtherPagesWithTheNameOnlyOnTheFirst)
 // drawn as before.
 TEST_F(PrintJob, SelectionPrintsOnlyTheSelectedLines) {
     Start();
-    SendChars(main, "12+3=-5+1234.5+");
+    pellix.Type("12+3=-5+1234.5+");
     const std::vector<TapeText> lines = Tape();
     ASSERT_GE(lines.size(), 7u);
-    HWND list = GetDlgItem(main, TapeListId);
+    HWND list = pellix.TapeList();
     std::vector<TapeText> selected;
     for (int index : {0, 2, 3, 6}) {
         SendMessageA(list, LB_SETSEL, TRUE, index);
@@ -386,12 +368,12 @@ TEST_F(PrintJob, SelectionPrintsOnlyTheSelectedLines) {
 
 TEST_F(PrintJob, CancelledDialogPrintsNothing) {
     Start();
-    SendChars(main, "12+3=");
+    pellix.Type("12+3=");
     Print(/*offersSelection=*/false, /*chooseSelection=*/false, IDCANCEL);
     Sleep(2000);
     EXPECT_FALSE(PdfPrinted());
     EXPECT_EQ(ThreadState().hwndCapture, nullptr);
-    EXPECT_EQ(WaitForDialog(pellix.Id(), 500), nullptr) << "cancelling should report nothing";
+    EXPECT_EQ(WaitForDialog(pellix.program.Id(), 500), nullptr) << "cancelling should report nothing";
 }
 
 }  // namespace

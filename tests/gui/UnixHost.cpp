@@ -9,7 +9,6 @@ namespace unixhost {
 
 namespace {
 using ToUnix = char*(CDECL*)(const WCHAR*);
-using ToDos = WCHAR*(CDECL*)(const char*);
 
 FARPROC WineExport(const char* name) { return GetProcAddress(GetModuleHandleA("kernel32.dll"), name); }
 
@@ -20,15 +19,9 @@ std::wstring Wide(const std::string& text) {
     return wide;
 }
 
-std::string Narrow(const WCHAR* wide) {
-    const int length = WideCharToMultiByte(CP_ACP, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-    std::string text(length > 0 ? length : 1, '\0');
-    WideCharToMultiByte(CP_ACP, 0, wide, -1, &text[0], length, nullptr, nullptr);
-    text.resize(length > 0 ? length - 1 : 0);
-    return text;
+bool Exists(const std::string& windowsPath) {
+    return GetFileAttributesA(windowsPath.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
-
-bool Exists(const std::string& windowsPath) { return GetFileAttributesA(windowsPath.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 // Starts a native program; Wine gives no handle worth waiting on.
 bool Launch(const std::string& commandLine) {
@@ -55,12 +48,12 @@ std::string WindowsPath(const std::string& unixPath) {
 }
 
 std::string UnixPath(const std::string& windowsPath) {
-    auto convert = reinterpret_cast<ToUnix>(WineExport("wine_get_unix_file_name"));
+    auto convert = reinterpret_cast<ToUnix>(reinterpret_cast<void*>(WineExport("wine_get_unix_file_name")));
     if (!convert) return "";
-    char* unix = convert(Wide(windowsPath).c_str());
-    if (!unix) return "";
-    std::string path = unix;
-    HeapFree(GetProcessHeap(), 0, unix);
+    char* converted = convert(Wide(windowsPath).c_str());
+    if (!converted) return "";
+    std::string path = converted;
+    HeapFree(GetProcessHeap(), 0, converted);
     return path;
 }
 
@@ -81,7 +74,6 @@ Scratch::Scratch() {
 }
 
 Scratch::~Scratch() {
-    if (unix_.empty()) return;
     WIN32_FIND_DATAA found{};
     HANDLE search = FindFirstFileA((Windows() + "\\*").c_str(), &found);
     if (search != INVALID_HANDLE_VALUE) {

@@ -54,7 +54,7 @@ void RunRandomSession(std::uint16_t syntaxId, unsigned seed) {
 TEST(RandomKeys, CalculatorStaysBounded) { RunRandomSession<CalculatorSyntax>(SyntaxIds::Calculator, 1201); }
 
 TEST(RandomKeys, AddingMachineStaysBounded) {
-    RunRandomSession<AddingMachineEngine>(SyntaxIds::AddingMachine, 1202);
+    RunRandomSession<AddingMachineSyntax>(SyntaxIds::AddingMachine, 1202);
 }
 
-TEST(RandomKeys, RpnStaysBounded) { RunRandomSession<RpnEngine>(SyntaxIds::Rpn, 1203); }
+TEST(RandomKeys, RpnStaysBounded) { RunRandomSession<RpnSyntax>(SyntaxIds::Rpn, 1203); }

@@ -9,6 +9,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/AddingMachineSyntax.h"
@@ -180,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(EverySyntax, ReplayProperty,
                                          SyntaxCase{"Rpn", SyntaxIds::Rpn, "+-x/=s", 2103}),
                          [](const testing::TestParamInfo<SyntaxCase>& info) { return info.param.name; });
 
-TEST(ReplayProperty, KnownDifferencesStillDiffer) {
+TEST(KnownReplayDifferences, StillDiffer) {
     for (const KnownDifference& known : KnownDifferences) {
         SCOPED_TRACE(known.example);
         EXPECT_TRUE(IsKnownDifference(known.syntaxId, known.example));

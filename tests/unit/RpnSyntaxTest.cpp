@@ -87,3 +87,15 @@ TEST(RpnSyntax, ErrorsEmptyTheStack) {
     EXPECT_TRUE(rpn.TakeStack().empty());
     EXPECT_EQ(rpn.Lines().back(), "blank");
 }
+
+// An operand line at the start of the replayed stretch meets an empty stack
+// (here an Enter line whose column was edited to "EE"): it is rewritten with
+// 0 and puts nothing back, so the stack holds only what the Enter pushed.
+TEST(RpnSyntax, OperandLineReplayedOnAnEmptyStackLeavesTheStackAlone) {
+    Rpn rpn;
+    rpn.tape.Append(std::make_unique<TapeLine>(3, '=', 'E', 'E'));
+    rpn.tape.SeekFirst();
+    rpn.engine->Recalculate();
+    EXPECT_EQ(rpn.Lines(), (std::vector<std::string>{"0|EE"}));
+    EXPECT_EQ(rpn.TakeStack(), (std::vector<double>{0}));
+}

@@ -21,12 +21,6 @@
 #include "tests/unit/fakes/EngineRig.h"
 #include "tests/unit/fakes/RecordingLineEditor.h"
 
-// entry/OperatorText.h declares syntax ids named AddingMachineSyntax and
-// RpnSyntax, which hide the engine classes of those names wherever both are
-// seen; these aliases name the classes.
-using AddingMachineEngine = class AddingMachineSyntax;
-using RpnEngine = class RpnSyntax;
-
 // The tape commands a session can make; the argument picks the line, the
 // value or the operator text.
 namespace TapeEdit {
@@ -66,8 +60,8 @@ public:
     // One tape command (TapeEdit::Kind, taken modulo their count).
     void Edit(unsigned kind, unsigned argument) {
         // A recalculation restores the live stack, or replays the lines on a
-        // fresh one: each line pushes at most once, and an operand line met
-        // on an empty stack puts the 0 it pops back first.
+        // fresh one: each line pushes at most once, and an operand line
+        // replayed on an empty stack once more (the 0 it could not pop).
         stackLimit = std::max<std::size_t>(StackSize(), 2 * static_cast<std::size_t>(rig.tape.Count()));
         kind %= TapeEdit::KindCount;
         Note("edit " + std::to_string(kind) + " " + std::to_string(argument));
@@ -111,7 +105,7 @@ public:
     }
 
     std::size_t StackSize() {
-        if constexpr (std::is_base_of_v<RpnEngine, SyntaxType>)
+        if constexpr (std::is_base_of_v<RpnSyntax, SyntaxType>)
             return rig.engine->Stack().Size();
         else
             return 0;
@@ -165,19 +159,18 @@ private:
         EndFieldEdit(changed);
     }
 
-    // The field tells the main window that its edit ended (2004): a change is
-    // recalculated, anything else only ends the tape's edit.
+    // The field tells the main window that its edit ended (2004), which
+    // recalculates a change and otherwise ends the tape's edit untaken.
     void EndFieldEdit(bool changed) {
         if (changed)
-            rig.host.RequestRecalculation();
+            rig.engine->Recalculate();
         else
-            rig.tape.EndLineEdit(false, false);
+            rig.tape.EndLineEdit(false, true);
     }
 
     static double EditedValue(unsigned argument) {
-        static const double values[] = {0.0,     1.0,     -1.0,     0.5,    100.0,   1e15,
-                                        -1e15,   1e300,   -1e300,   1.7976931348623157e308,
-                                        5e-324,  1e-300};
+        static const double values[] = {0.0, 1.0, -1.0, 0.5, 100.0, 1e15, -1e15, 1e300, -1e300,
+                                        1.7976931348623157e308, 5e-324, 1e-300};
         constexpr unsigned listed = sizeof values / sizeof values[0];
         if (argument % 16 < listed) return values[argument % 16];
         const double whole = static_cast<double>(argument % 20001) - 10000.0;
@@ -214,7 +207,7 @@ private:
         if (StackSize() > stackLimit)
             return "the stack grew to " + std::to_string(StackSize()) + ", more than " +
                    std::to_string(stackLimit) + " pushes allow";
-        if constexpr (std::is_base_of_v<RpnEngine, SyntaxType>) {
+        if constexpr (std::is_base_of_v<RpnSyntax, SyntaxType>) {
             for (ValueStack values = rig.engine->Stack(); values.Size() > 0;)
                 if (!std::isfinite(values.Pop())) return "the stack holds a non-finite value";
         }

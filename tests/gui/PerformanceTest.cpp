@@ -1,0 +1,315 @@
+// How fast the calculator answers under Wine, measured from the driver and
+// printed, never asserted: timings on a shared machine vary too much for a
+// pass/fail line. Each figure is a median over repetitions; start-up figures
+// are taken alternately with the smallest program that opens one window, in
+// the same Wine session, so that only the programs' own start-up differs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "resources/ids.h"
+#include "tests/gui/CalculatorSession.h"
+#include "tests/gui/PellixDriver.h"
+
+using namespace pellix_test;
+
+namespace {
+
+// Lines of a full tape.
+constexpr int FullTape = 300;
+
+double Now() {
+    static const double ticksPerMs = [] {
+        LARGE_INTEGER frequency{};
+        QueryPerformanceFrequency(&frequency);
+        return static_cast<double>(frequency.QuadPart) / 1000.0;
+    }();
+    LARGE_INTEGER counter{};
+    QueryPerformanceCounter(&counter);
+    return static_cast<double>(counter.QuadPart) / ticksPerMs;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+std::string List(const std::vector<double>& values) {
+    std::string text;
+    char one[32];
+    for (double value : values) {
+        std::snprintf(one, sizeof one, "%s%.1f", text.empty() ? "" : " ", value);
+        text += one;
+    }
+    return text;
+}
+
+BOOL CALLBACK NoteUpdate(HWND child, LPARAM pending) {
+    if (IsWindowVisible(child) && GetUpdateRect(child, nullptr, FALSE)) *reinterpret_cast<bool*>(pending) = true;
+    return TRUE;
+}
+
+// Whether the window or any of its visible descendants still waits for
+// WM_PAINT (the update region lives in the server, so another process can
+// ask).
+bool AwaitsPaint(HWND window) {
+    bool pending = GetUpdateRect(window, nullptr, FALSE) != FALSE;
+    if (!pending) EnumChildWindows(window, NoteUpdate, reinterpret_cast<LPARAM>(&pending));
+    return pending;
+}
+
+// Waits until the window and its children have handled their WM_PAINT and
+// the thread is back at its queue, and returns that moment (Now()), or a
+// negative value on time-out. RDW_UPDATENOW sends WM_PAINT to each window of
+// the tree that needs it, so only windows with something to paint cost time;
+// the check of every window's update region afterwards is not timed.
+double PaintedAt(HWND window, double timeoutMs = 10000) {
+    const double start = Now();
+    for (;;) {
+        RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        harness::Sync(window);
+        const double painted = Now();
+        if (!AwaitsPaint(window)) return painted;
+        if (painted - start > timeoutMs) return -1;
+        Sleep(0);
+    }
+}
+
+// A program started for timing: the milliseconds from CreateProcess until
+// its visible top-level window of `className` has been painted and its
+// thread is idle.
+class TimedStart {
+public:
+    TimedStart(const std::string& exeName, const std::string& arguments, const char* className) {
+        std::string commandLine = "\"" + harness::ProgramPath(exeName) + "\"";
+        if (!arguments.empty()) commandLine += " " + arguments;
+        std::vector<char> buffer(commandLine.begin(), commandLine.end());
+        buffer.push_back('\0');
+        STARTUPINFOA startup{};
+        startup.cb = sizeof startup;
+        const double start = Now();
+        if (!CreateProcessA(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
+            return;
+        WaitForInputIdle(info.hProcess, 20000);
+        window = VisibleWindow(className, 20000);
+        if (!window) return;
+        const double painted = PaintedAt(window);
+        if (painted >= 0) milliseconds = painted - start;
+    }
+    TimedStart(const TimedStart&) = delete;
+    TimedStart& operator=(const TimedStart&) = delete;
+    // Closes the window; an unsaved tape is not saved.
+    ~TimedStart() {
+        if (!info.hProcess) return;
+        if (window) PostMessageA(window, WM_CLOSE, 0, 0);
+        const double start = Now();
+        while (WaitForSingleObject(info.hProcess, 100) == WAIT_TIMEOUT && Now() - start < 5000)
+            for (HWND box : harness::WindowsOfProcess(info.dwProcessId, "#32770"))
+                if (IsWindowVisible(box)) harness::PressButton(box, IDNO);
+        if (WaitForSingleObject(info.hProcess, 0) == WAIT_TIMEOUT) {
+            TerminateProcess(info.hProcess, 99);
+            WaitForSingleObject(info.hProcess, 5000);
+        }
+        CloseHandle(info.hThread);
+        CloseHandle(info.hProcess);
+    }
+
+    bool Painted() const { return milliseconds >= 0; }
+    bool ShowsDialog() const {
+        for (HWND box : harness::WindowsOfProcess(info.dwProcessId, "#32770"))
+            if (IsWindowVisible(box)) return true;
+        return false;
+    }
+
+    PROCESS_INFORMATION info{};
+    HWND window = nullptr;
+    double milliseconds = -1;
+
+private:
+    HWND VisibleWindow(const char* className, double timeoutMs) const {
+        const double start = Now();
+        do {
+            for (HWND found : harness::WindowsOfProcess(info.dwProcessId, className))
+                if (IsWindowVisible(found)) return found;
+            Sleep(1);
+        } while (Now() - start < timeoutMs);
+        return nullptr;
+    }
+};
+
+// The calculator as a user starts it for the first time, without the tip.
+void PlainSettings() { WriteSettings({{"Tips", "0"}}); }
+
+// The smallest and the calculator's start-up, `rounds` times alternately
+// after one unmeasured start of each (which brings the files into the cache).
+struct StartupFigures {
+    std::vector<double> minimal, pellix;
+};
+
+StartupFigures MeasureStartups(int rounds) {
+    StartupFigures figures;
+    PlainSettings();
+    { TimedStart warm("minimal_window.exe", "", "MinimalWindow"); }
+    { TimedStart warm("pellix.exe", "", "Pellix"); }
+    for (int round = 0; round < rounds; ++round) {
+        {
+            TimedStart minimal("minimal_window.exe", "", "MinimalWindow");
+            EXPECT_TRUE(minimal.Painted());
+            if (minimal.Painted()) figures.minimal.push_back(minimal.milliseconds);
+        }
+        {
+            TimedStart pellix("pellix.exe", "", "Pellix");
+            EXPECT_TRUE(pellix.Painted());
+            EXPECT_FALSE(pellix.ShowsDialog());
+            if (pellix.Painted()) figures.pellix.push_back(pellix.milliseconds);
+        }
+    }
+    return figures;
+}
+
+// Text of exactly `size` bytes made of `line` (given a line number) over
+// and over; the last whole line is followed by blanks, so no number is cut.
+template <typename Line>
+std::string RepeatedLines(std::size_t size, Line line) {
+    std::string text;
+    text.reserve(size + 64);
+    for (unsigned n = 0; text.size() < size; ++n) text += line(n);
+    text.resize(text.rfind("\r\n", size - 2) + 2);
+    text.append(size - text.size(), ' ');
+    return text;
+}
+
+// What a user's other program exports: amounts with operators, a total
+// every tenth line (about 90,000 numbers in a megabyte).
+std::string Amounts(unsigned n) {
+    const unsigned value = (n * 7919u) % 100000u;
+    char line[48];
+    std::snprintf(line, sizeof line, "%u.%02u\t%s\r\n", value / 100, value % 100,
+                  n % 10 == 9 ? "=" : (n % 3 ? "+" : "-"));
+    return line;
+}
+
+// The most numbers a megabyte can hold one a line: a digit each.
+std::string Digits(unsigned n) { return std::string(1, static_cast<char>('1' + n % 9)) + "\r\n"; }
+
+bool WriteWholeFile(const std::string& path, const std::string& text) {
+    HANDLE file = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr);
+    CloseHandle(file);
+    return written == text.size();
+}
+
+}  // namespace
+
+TEST(Performance, StartupToFirstPaintedWindowAgainstMinimalProgram) {
+    const StartupFigures figures = MeasureStartups(9);
+    ASSERT_FALSE(figures.minimal.empty());
+    ASSERT_FALSE(figures.pellix.empty());
+    const double pellix = Median(figures.pellix), minimal = Median(figures.minimal);
+    std::printf("[ PERF     ] start-up: pellix %.1f ms median, minimal %.1f ms median, ratio %.2f (target 1.30)\n",
+                pellix, minimal, pellix / minimal);
+    std::printf("[ PERF     ]   pellix  runs: %s\n", List(figures.pellix).c_str());
+    std::printf("[ PERF     ]   minimal runs: %s\n", List(figures.minimal).c_str());
+}
+
+// The calculator is driven without the probe's hooks: a hook on its thread
+// would add a call into the hook library to every message it handles.
+TEST(Performance, EditingLineOneOfAFullTape) {
+    calculator::Session calc;
+    ASSERT_TRUE(calc.Start());
+    std::string numbers;
+    for (int n = 1; n <= FullTape; ++n) numbers += std::to_string(n) + "\r\n";
+    ASSERT_TRUE(harness::SetClipboardText(numbers));
+    harness::SendCommand(calc.Main(), IDM_PASTE);
+    ASSERT_EQ(calc.TapeCount(), FullTape);
+    HWND list = calc.TapeList();
+    SendMessageA(list, LB_SETTOPINDEX, 0, 0);
+    ASSERT_GE(PaintedAt(calc.Main()), 0);
+
+    // Line 1 alternates between 7 and 8, so that every commit changes it.
+    const int repetitions = 21;
+    std::vector<double> handled, painted;
+    for (int rep = 0; rep < repetitions; ++rep) {
+        SendMessageA(list, LB_SETSEL, FALSE, -1);
+        SendMessageA(list, LB_SETSEL, TRUE, 0);
+        harness::SendCommand(calc.Main(), IDM_MODIFY_NUMBER);
+        HWND editor = FindWindowExA(list, nullptr, "Edit", nullptr);
+        ASSERT_NE(editor, nullptr);
+        calc.Type(editor, rep % 2 ? "8" : "7");
+        ASSERT_GE(PaintedAt(calc.Main()), 0);
+
+        const double start = Now();
+        DWORD_PTR result = 0;
+        SendMessageTimeoutA(editor, WM_CHAR, '\r', 1, SMTO_NORMAL, 5000, &result);
+        const double done = Now();
+        const double shown = PaintedAt(calc.Main());
+        ASSERT_GE(shown, 0);
+        handled.push_back(done - start);
+        painted.push_back(shown - start);
+        ASSERT_EQ(FindWindowExA(list, nullptr, "Edit", nullptr), nullptr);
+    }
+    // The running sum of 1 to 300 with line 1 made 7 or 8 (the last was 7).
+    std::string entry = calc.EntryText();
+    entry.erase(std::remove_if(entry.begin(), entry.end(), [](char c) { return c < '0' || c > '9'; }), entry.end());
+    EXPECT_EQ(entry, "45156");
+    std::printf("[ PERF     ] edit of line 1 of %d: %.2f ms median to repainted (target 16), %.2f ms to handled\n",
+                FullTape, Median(painted), Median(handled));
+    std::printf("[ PERF     ]   repainted runs: %s\n", List(painted).c_str());
+}
+
+TEST(Performance, ImportingANearlyMegabyteTextFileNamedOnTheCommandLine) {
+    char folder[MAX_PATH] = "";
+    GetTempPathA(MAX_PATH, folder);
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string path;
+        std::vector<double> runs;
+    };
+    Case cases[] = {{"amounts with operators", RepeatedLines(999999, Amounts), "perf-amounts.txt", {}},
+                    {"one digit a line", RepeatedLines(999999, Digits), "perf-digits.txt", {}}};
+    for (Case& c : cases) {
+        ASSERT_EQ(c.text.size(), 999999u) << c.name;
+        c.path = "\"" + std::string(folder) + c.path + "\"";
+        ASSERT_TRUE(WriteWholeFile(c.path.substr(1, c.path.size() - 2), c.text)) << c.name;
+    }
+    PlainSettings();
+    for (const Case& c : cases) {
+        TimedStart warm("pellix.exe", c.path, "Pellix");
+    }
+
+    std::vector<double> without;
+    for (int round = 0; round < 5; ++round) {
+        {
+            TimedStart plain("pellix.exe", "", "Pellix");
+            EXPECT_TRUE(plain.Painted());
+            if (plain.Painted()) without.push_back(plain.milliseconds);
+        }
+        for (Case& c : cases) {
+            TimedStart imported("pellix.exe", c.path, "Pellix");
+            ASSERT_TRUE(imported.Painted()) << c.name;
+            EXPECT_FALSE(imported.ShowsDialog()) << c.name << ": the import raised a message";
+            DWORD_PTR count = 0;
+            SendMessageTimeoutA(GetDlgItem(imported.window, IDC_TAPE_LIST), LB_GETCOUNT, 0, 0, SMTO_NORMAL, 2000,
+                                &count);
+            EXPECT_EQ(count, static_cast<DWORD_PTR>(FullTape)) << c.name << ": the tape fills with the file's lines";
+            c.runs.push_back(imported.milliseconds);
+        }
+    }
+    const double plain = Median(without);
+    for (const Case& c : cases) {
+        harness::RemoveFile(c.path.substr(1, c.path.size() - 2));
+        const double total = Median(c.runs);
+        std::printf("[ PERF     ] import of 999,999 bytes (%s) on the command line: %.1f ms median until idle "
+                    "(target 1000); start-up without a file %.1f ms, so the import takes about %.1f ms\n",
+                    c.name, total, plain, total - plain);
+        std::printf("[ PERF     ]   runs: %s\n", List(c.runs).c_str());
+    }
+}
