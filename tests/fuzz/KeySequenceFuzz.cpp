@@ -49,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     switch (data[0] % 3) {
     case 0: Run<CalculatorSyntax>(SyntaxIds::Calculator, data + 1, size - 1); break;
-    case 1: Run<AddingMachineEngine>(SyntaxIds::AddingMachine, data + 1, size - 1); break;
-    default: Run<RpnEngine>(SyntaxIds::Rpn, data + 1, size - 1); break;
+    case 1: Run<AddingMachineSyntax>(SyntaxIds::AddingMachine, data + 1, size - 1); break;
+    default: Run<RpnSyntax>(SyntaxIds::Rpn, data + 1, size - 1); break;
     }
     return 0;
 }
