@@ -1,7 +1,5 @@
 #include "app/Component.h"
 
-#include <cstdio>
-
 #include "app/ComponentWindows.h"
 #include "app/MenuChecks.h"
 #include "app/Settings.h"
@@ -43,9 +41,7 @@ void Component::ReadSettings() {
 
 void Component::WriteSettings() {
     if (!key) return;
-    char text[12];
-    std::snprintf(text, sizeof text, "%d", visible ? 1 : 0);
-    CurrentSettings().WriteString(key, text);
+    CurrentSettings().WriteInt(key, visible ? 1 : 0);
 }
 
 void Component::Toggle() {

@@ -1,16 +1,6 @@
 #include "app/MainOptions.h"
 
-#include <cstdio>
-
 #include "app/Settings.h"
-
-namespace {
-void WriteNumber(const char* key, int value) {
-    char text[12];
-    std::snprintf(text, sizeof text, "%d", value);
-    CurrentSettings().WriteString(key, text);
-}
-}  // namespace
 
 MainOptions ReadMainOptions() {
     Settings& settings = CurrentSettings();
@@ -27,14 +17,15 @@ MainOptions ReadMainOptions() {
 }
 
 void WriteMainOptions(const MainOptions& options) {
-    WriteNumber("Left", options.left);
-    WriteNumber("Top", options.top);
-    WriteNumber("OnTop", options.onTop ? 1 : 0);
+    Settings& settings = CurrentSettings();
+    settings.WriteInt("Left", options.left);
+    settings.WriteInt("Top", options.top);
+    settings.WriteInt("OnTop", options.onTop ? 1 : 0);
     // The 16-bit settings go out as the signed 16-bit numbers they are.
-    WriteNumber("Syntax", static_cast<std::int16_t>(options.syntax));
-    WriteNumber("RedNegs", options.redNegatives ? 1 : 0);
-    WriteNumber("Decimals", options.decimals == 100 ? -1 : options.decimals);
-    WriteNumber("Units", static_cast<std::int16_t>(options.units));
+    settings.WriteInt("Syntax", static_cast<std::int16_t>(options.syntax));
+    settings.WriteInt("RedNegs", options.redNegatives ? 1 : 0);
+    settings.WriteInt("Decimals", options.decimals == 100 ? -1 : options.decimals);
+    settings.WriteInt("Units", static_cast<std::int16_t>(options.units));
 }
 
 std::int16_t NormalDecimals(int value) { return static_cast<std::int16_t>(value >= 0 && value <= 4 ? value : -1); }

@@ -1,5 +1,7 @@
 #include "app/Settings.h"
 
+#include <cstdio>
+
 namespace {
 // Before the program installs its settings, reads give their defaults and
 // writes go nowhere, so nothing constructed early can fail on them.
@@ -16,6 +18,12 @@ public:
 DefaultSettings defaults;
 Settings* current = &defaults;
 }  // namespace
+
+void Settings::WriteInt(const char* key, int value) {
+    char text[12];
+    std::snprintf(text, sizeof text, "%d", value);
+    WriteString(key, text);
+}
 
 Settings& CurrentSettings() { return *current; }
 

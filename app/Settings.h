@@ -15,6 +15,8 @@ public:
     virtual std::string ReadString(const char* key, const char* defaultValue, std::size_t size) = 0;
     // WritePrivateProfileString: stores `value` under `key`.
     virtual void WriteString(const char* key, const char* value) = 0;
+    // Stores `value` as "%d" under `key` (through WriteString).
+    void WriteInt(const char* key, int value);
     // GetWindowsDirectory: the directory that holds the settings files.
     virtual std::string WindowsDirectory() = 0;
 

@@ -7,7 +7,6 @@
 
 #include "engine/NumberGlobals.h"
 #include "engine/NumberText.h"
-#include "engine/TimeFormat.h"
 
 namespace {
 // Tape file fields are little-endian whatever the machine.
@@ -46,35 +45,18 @@ double WithoutCancellationNoise(double old, double sum) {
 }
 }  // namespace
 
-Number::Number(double value, UnitsCode code) : value(value) { SetFormat(PendingUnits ? PendingUnits : code); }
-
-Number::Number(const Number& other)
-    : textValid(other.textValid),
-      value(other.value),
-      text(other.text),
-      family(other.family),
-      format(MakeFormat(other.family, other.Code())) {}
-
-Number& Number::operator=(const Number& other) {
-    if (this != &other) {
-        textValid = other.textValid;
-        value = other.value;
-        text = other.text;
-        family = other.family;
-        format = MakeFormat(other.family, other.Code());
-    }
-    return *this;
+Number::Number(double value, UnitsCode code) : value(value), format(NumberFormat(UnitsPlain)) {
+    SetFormat(PendingUnits ? PendingUnits : code);
 }
 
 Number::~Number() = default;
 
-std::unique_ptr<NumberFormat> Number::MakeFormat(UnitsCode family, UnitsCode code) {
-    if (family == UnitsTimeFamily) return std::make_unique<TimeFormat>(code);
-    return std::make_unique<NumberFormat>(code);
+Number::FormatObject Number::MakeFormat(UnitsCode family, UnitsCode code) {
+    if (family == UnitsTimeFamily) return FormatObject(std::in_place_type<TimeFormat>, code);
+    return FormatObject(std::in_place_type<NumberFormat>, code);
 }
 
 void Number::SetFormat(UnitsCode code) {
-    format.reset();
     family = UnitFamily(code);
     format = MakeFormat(family, code);
     textValid = false;
@@ -95,14 +77,14 @@ double Number::Subtract(double x) { return Add(-x); }
 
 const char* Number::Text() const {
     if (!textValid) {
-        text.Assign(format->Format(value, 1, true));
+        text.Assign(GetFormat().Format(value, 1, true));
         textValid = true;
     }
     return text.CStr();
 }
 
 double Number::ValueIn(UnitsCode code) const {
-    return UnitFamily(code) == family ? format->Convert(value, code) : value;
+    return UnitFamily(code) == family ? GetFormat().Convert(value, code) : value;
 }
 
 bool Number::WriteNumber(std::FILE* stream) const {

@@ -2,9 +2,10 @@
 // A quantity the calculator shows or keeps: an IEEE double with the format
 // object that prints and reads it, its unit family and a cached display text.
 #include <cstdio>
-#include <memory>
+#include <variant>
 
 #include "engine/NumberFormat.h"
+#include "engine/TimeFormat.h"
 #include "engine/Units.h"
 #include "framework/SimpleString.h"
 
@@ -13,8 +14,8 @@ public:
     // A non-zero PendingUnits replaces `code`.
     explicit Number(double value = 0.0, UnitsCode code = UnitsPlain);
     // Copies clone the format object.
-    Number(const Number& other);
-    Number& operator=(const Number& other);
+    Number(const Number& other) = default;
+    Number& operator=(const Number& other) = default;
     ~Number();
 
     // Replaces the format object by one for `code` (a TimeFormat for the time
@@ -45,8 +46,11 @@ public:
 
     double Value() const { return value; }
     UnitsCode Family() const { return family; }
-    UnitsCode Code() const { return format->Code(); }
-    const NumberFormat& GetFormat() const { return *format; }
+    UnitsCode Code() const { return GetFormat().Code(); }
+    const NumberFormat& GetFormat() const {
+        if (const TimeFormat* time = std::get_if<TimeFormat>(&format)) return *time;
+        return *std::get_if<NumberFormat>(&format);
+    }
 
     // For the entry's number keeping, which keeps its typed text in this
     // Number's text buffer: the buffer itself and the flag that says that the
@@ -56,11 +60,16 @@ public:
     void SetTextValid(bool valid) { textValid = valid; }
 
 private:
-    static std::unique_ptr<NumberFormat> MakeFormat(UnitsCode family, UnitsCode code);
+    // The format object is held in the Number itself rather than on the heap:
+    // every tape line and result has one, and making one must cost no
+    // allocation. It is owned all the same, lives as long as the Number and
+    // is replaced only by SetFormat (and ReadNumber).
+    using FormatObject = std::variant<NumberFormat, TimeFormat>;
+    static FormatObject MakeFormat(UnitsCode family, UnitsCode code);
 
     mutable bool textValid = false;
     double value;
     mutable SimpleString text;
     UnitsCode family = UnitsPlain;
-    std::unique_ptr<NumberFormat> format;
+    FormatObject format;
 };

@@ -1,6 +1,7 @@
 #include "engine/NumberText.h"
 
 #include <array>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -74,15 +75,31 @@ std::size_t LayOutSignificant(char* out, std::size_t capacity, bool negative, co
 constexpr double ExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                   1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
-// "%.*lg" for the everyday case, without the general rounding: x is scaled
-// to an integer r of about `precision` digits, and when r / 10^s reads back
-// as x (IEEE division rounds correctly and both operands are exact), the
-// decimal r * 10^-s lies within half a unit in the last place of x. For
-// normal doubles and precisions up to 15 two neighbouring doubles are far
-// closer than two neighbouring decimals of that precision, so a decimal with
-// no more significant digits than the precision that is that close to x is
-// the one "%.*lg" rounds x to. Returns 0 when this does not apply (values
-// needing more digits, or far from the scale of everyday numbers).
+constexpr char DigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// v (below 10^8) as eight digits, leading zeros included.
+void EightDigits(std::uint32_t v, char* out) {
+    const std::uint32_t high = v / 10000;
+    const std::uint32_t low = v % 10000;
+    std::memcpy(out, DigitPairs + 2 * (high / 100), 2);
+    std::memcpy(out + 2, DigitPairs + 2 * (high % 100), 2);
+    std::memcpy(out + 4, DigitPairs + 2 * (low / 100), 2);
+    std::memcpy(out + 6, DigitPairs + 2 * (low % 100), 2);
+}
+
+// "%.*lg" for numbers of everyday size, without the general conversion: x is
+// scaled by a power of ten to below 10^precision, where the integer nearest
+// to it holds the digits "%.*lg" rounds to. The scaling is one correctly
+// rounded operation on exact operands, so the scaled value is within half a
+// unit in its last place of the exact product; unless its fraction is that
+// close to one half, rounding it gives the integer nearest to the exact
+// product (the margin also covers the second rounding where double
+// arithmetic is carried out in a wider format). Precisions up to 15 keep the
+// scaled value below 2^53, where its fraction is exact. Returns 0 when this
+// does not apply.
 std::size_t PrintQuickSignificant(char* out, std::size_t capacity, double x, int precision) {
     if (precision == 0) precision = 1;
     const double magnitude = std::fabs(x);
@@ -93,26 +110,62 @@ std::size_t PrintQuickSignificant(char* out, std::size_t capacity, double x, int
     std::uint64_t bits;
     std::memcpy(&bits, &magnitude, sizeof bits);
     const int binaryExponent = static_cast<int>(bits >> 52) - 1023;
-    const int estimate = (binaryExponent * 1233) >> 12;  // 1233 / 4096 is just below log10(2)
-    const int scale = precision - 1 - estimate;          // -14 .. 20
-    const double scaled = scale >= 0 ? magnitude * ExactPowers[scale] : magnitude / ExactPowers[-scale];
-    if (!(scaled >= 1 && scaled < 9007199254740992.0)) return 0;  // r must be exact: below 2^53
-    const std::uint64_t r = static_cast<std::uint64_t>(scaled + 0.5);
-    const double back = scale >= 0 ? static_cast<double>(r) / ExactPowers[scale]
-                                   : static_cast<double>(r) * ExactPowers[-scale];
-    if (back != magnitude) return 0;
+    // floor(binaryExponent * 1233 / 4096), 1233 / 4096 being just below log10(2)
+    const int estimate =
+        binaryExponent >= 0 ? (binaryExponent * 1233) >> 12 : -((-binaryExponent * 1233 + 4095) >> 12);
+    int scale = precision - 1 - estimate;  // -14 .. 20
+    const auto scaled = [magnitude](int by) {
+        return by >= 0 ? magnitude * ExactPowers[by] : magnitude / ExactPowers[-by];
+    };
+    double m = scaled(scale);
+    if (m >= ExactPowers[precision]) m = scaled(--scale);  // the estimate was one low
+    if (!(m >= ExactPowers[precision - 1] && m < ExactPowers[precision])) return 0;
+    const std::uint64_t whole = static_cast<std::uint64_t>(m);
+    const double fraction = m - static_cast<double>(whole);
+    if (std::fabs(fraction - 0.5) <= m * 0x1p-52) return 0;  // too near a tie to tell
+    const std::uint64_t r = whole + (fraction > 0.5 ? 1 : 0);
 
-    char digits[24];
-    int length = 0;
-    for (std::uint64_t u = r; u != 0 || length == 0; u /= 10) digits[length++] = static_cast<char>('0' + u % 10);
-    const int exponent = length - 1 - scale;
-    int first = 0;  // the digits are backwards: drop the trailing zeros
-    while (first + 1 < length && digits[first] == '0') ++first;
-    const int count = length - first;
-    if (count > precision) return 0;
-    char ordered[24];
-    for (int i = 0; i < count; ++i) ordered[i] = digits[length - 1 - i];
-    return LayOutSignificant(out, capacity, std::signbit(x), ordered, count, exponent, precision);
+    // r has at most 16 digits; 0 < r.
+    char digits[16];
+    EightDigits(static_cast<std::uint32_t>(r / 100000000), digits);
+    EightDigits(static_cast<std::uint32_t>(r % 100000000), digits + 8);
+    int first = 0;
+    while (digits[first] == '0') ++first;
+    int end = 16;
+    while (digits[end - 1] == '0') --end;
+    const int exponent = 15 - first - scale;
+    return LayOutSignificant(out, capacity, std::signbit(x), digits + first, end - first, exponent, precision);
+}
+
+// The value of digits with an optional point and no exponent, such as
+// "1234.56", when the digits make an integer m below 2^53 and there are at
+// most 22 decimals: m / 10^decimals, which IEEE division rounds exactly as
+// the conversion of the text would, both operands being exact. Where double
+// arithmetic is carried out in a wider format (the x87) the quotient would be
+// rounded twice, so there it is left to the general conversion, as is any
+// other text. Returns whether `value` was set.
+bool ReadShortDecimal(const char* p, const char* end, double& value) {
+    if (FLT_EVAL_METHOD != 0) return false;
+    constexpr std::uint64_t Limit = std::uint64_t(1) << 53;
+    std::uint64_t m = 0;
+    int digits = 0;
+    int decimals = -1;  // -1: no point yet
+    for (; p < end; ++p) {
+        if (IsDigit(*p)) {
+            m = m * 10 + static_cast<unsigned>(*p - '0');
+            if (m >= Limit) return false;
+            ++digits;
+            if (decimals >= 0) ++decimals;
+        } else if (*p == '.' && decimals < 0) {
+            decimals = 0;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0 || decimals > 22 || (p < end && (*p == 'e' || *p == 'E'))) return false;
+    value = static_cast<double>(m);
+    if (decimals > 0) value /= ExactPowers[decimals];
+    return true;
 }
 
 int ExponentFromText(double x) {
@@ -161,6 +214,7 @@ double ReadDouble(const char* p, const char* end) {
     // from_chars would also take "inf", "nan" and a second sign.
     if (p == end || !(IsDigit(*p) || *p == '.')) return 0;
     double value = 0;
+    if (ReadShortDecimal(p, end, value)) return negative ? -value : value;
     const std::from_chars_result r = std::from_chars(p, end, value, std::chars_format::general);
     if (r.ec == std::errc::invalid_argument) return 0;
     if (r.ec == std::errc::result_out_of_range) {

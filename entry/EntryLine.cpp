@@ -1,7 +1,5 @@
 #include "entry/EntryLine.h"
 
-#include <cstdio>
-
 #include "app/MenuChecks.h"
 #include "app/Settings.h"
 #include "framework/AppContext.h"
@@ -47,9 +45,7 @@ void EntryLine::ReadAutoDec() {
 }
 
 void EntryLine::WriteAutoDec() {
-    char text[12];
-    std::snprintf(text, sizeof text, "%d", AutoDec ? 1 : 0);
-    CurrentSettings().WriteString("AutoDec", text);
+    CurrentSettings().WriteInt("AutoDec", AutoDec ? 1 : 0);
 }
 
 void EntryLine::ToggleAutoDecimal() {

@@ -1,5 +1,6 @@
 #include "framework/CommonFileDialogs.h"
 
+#include "framework/CommonDialogLibrary.h"
 #include "framework/Win32.h"
 
 static_assert(FileDialogFlag::OverwritePrompt == OFN_OVERWRITEPROMPT && FileDialogFlag::HideReadOnly == OFN_HIDEREADONLY &&
@@ -32,15 +33,18 @@ bool Answer(BOOL chosen, const OPENFILENAMEA& record, FileDialogRequest& request
 }  // namespace
 
 bool CommonFileDialogs::FileTitle(const char* name, char* title, unsigned titleSize) {
-    return GetFileTitleA(name, title, static_cast<WORD>(titleSize)) == 0;
+    const auto getFileTitle = CommonDialog<decltype(&GetFileTitleA)>("GetFileTitleA");
+    return getFileTitle && getFileTitle(name, title, static_cast<WORD>(titleSize)) == 0;
 }
 
 bool CommonFileDialogs::ChooseOpen(FileDialogRequest& request) {
     OPENFILENAMEA record = Record(request);
-    return Answer(GetOpenFileNameA(&record), record, request);
+    const auto getOpenFileName = CommonDialog<decltype(&GetOpenFileNameA)>("GetOpenFileNameA");
+    return Answer(getOpenFileName && getOpenFileName(&record), record, request);
 }
 
 bool CommonFileDialogs::ChooseSave(FileDialogRequest& request) {
     OPENFILENAMEA record = Record(request);
-    return Answer(GetSaveFileNameA(&record), record, request);
+    const auto getSaveFileName = CommonDialog<decltype(&GetSaveFileNameA)>("GetSaveFileNameA");
+    return Answer(getSaveFileName && getSaveFileName(&record), record, request);
 }

@@ -52,7 +52,7 @@ bool Tape::Append(std::unique_ptr<TapeLine> line) {
     if (Count() >= TapeCapacity) DropFirstLine();
     const LineId id = IdOf(line.get());
     const bool total = line->symbol == 'T';
-    lines.push_back(std::move(line));
+    Place(lines.end(), std::move(line));
     file.modified = 1;
     if (listBox) {
         listBox->AddItem(id);
@@ -78,7 +78,7 @@ bool Tape::Insert(std::unique_ptr<TapeLine> line) {
         --index;
     }
     TapeLine* added = line.get();
-    lines.insert(before, std::move(line));
+    Place(before, std::move(line));
     // A mark whose line has gone still stands: recalculation then starts at
     // the first line, which covers it.
     if (!firstInserted && !firstInsertedGone) firstInserted = added;
@@ -162,9 +162,26 @@ Tape::LineList::iterator Tape::Erase(LineList::iterator at) {
         firstInsertedGone = true;
     }
     const bool atPosition = position == at;
-    const LineList::iterator next = lines.erase(at);
+    const LineList::iterator next = std::next(at);
+    if (spareNode.empty()) {
+        spareNode.splice(spareNode.end(), lines, at);
+        spareNode.front().reset();
+    } else {
+        lines.erase(at);
+    }
     if (atPosition) position = next;
     return next;
+}
+
+// Inserts the line before `before`, in the spare node when there is one.
+// Like an insertion into the list, this leaves every iterator valid.
+void Tape::Place(LineList::iterator before, std::unique_ptr<TapeLine> line) {
+    if (spareNode.empty()) {
+        lines.insert(before, std::move(line));
+        return;
+    }
+    spareNode.front() = std::move(line);
+    lines.splice(before, spareNode, spareNode.begin());
 }
 
 // ---- Selection --------------------------------------------------------------

@@ -182,10 +182,14 @@ public:
 private:
     void DropFirstLine();
     LineList::iterator Erase(LineList::iterator at);
+    void Place(LineList::iterator before, std::unique_ptr<TapeLine> line);
     LineList::iterator FindPosition(const TapeLine* line);
     bool CanSelectByCommand() const;
 
     TapeHost& host;
     TapeListBox* listBox = nullptr;
     std::unique_ptr<LineEditor> editor;
+    // The list node of the last line erased, emptied, for the next line that
+    // is placed: a full tape that keeps rolling over allocates no nodes.
+    LineList spareNode;
 };

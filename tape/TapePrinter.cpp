@@ -1,5 +1,6 @@
 #include "tape/TapePrinter.h"
 
+#include "framework/CommonDialogLibrary.h"
 #include "tape/TapeLineDrawing.h"
 #include "tape/WaitCursor.h"
 
@@ -25,7 +26,10 @@ public:
     PrintDialog& operator=(const PrintDialog&) = delete;
 
     // False when the user cancelled or no printer could be had.
-    bool Run() { return PrintDlgA(&dialog) && dialog.hDC; }
+    bool Run() {
+        const auto printDlg = CommonDialog<decltype(&PrintDlgA)>("PrintDlgA");
+        return printDlg && printDlg(&dialog) && dialog.hDC;
+    }
     HDC Printer() const { return dialog.hDC; }
     bool SelectionChosen() const { return (dialog.Flags & PD_SELECTION) != 0; }
 

@@ -1,16 +1,6 @@
 #include "tape/TapeSettings.h"
 
-#include <cstdio>
-
 #include "app/Settings.h"
-
-namespace {
-void WriteNumber(const char* key, int value) {
-    char text[20];
-    std::snprintf(text, sizeof text, "%d", value);
-    CurrentSettings().WriteString(key, text);
-}
-}  // namespace
 
 void ReadTapeSettings(Tape& tape) {
     tape.ReadSettings();
@@ -20,8 +10,8 @@ void ReadTapeSettings(Tape& tape) {
 
 void WriteTapeSettings(Tape& tape) {
     tape.WriteSettings();
-    WriteNumber("HistLines", tape.visibleLines);
-    WriteNumber("Exit Style", tape.exitStyle);
+    CurrentSettings().WriteInt("HistLines", tape.visibleLines);
+    CurrentSettings().WriteInt("Exit Style", tape.exitStyle);
 }
 
 int FitTapeToHeight(Tape& tape, int available, const TapeFrame& frame) {

@@ -1,7 +1,10 @@
 #pragma once
 // What every fuzz target runs against: the tape with its fakes, an entry
 // line, and an engine of each syntax, set up once per process.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/AddingMachineSyntax.h"
 #include "engine/CalculatorSyntax.h"
@@ -50,6 +53,19 @@ struct FuzzWorld {
         tape.box.log.clear();
         host.selectionFlags.clear();
         settings.writes.clear();
+    }
+
+    // Data another program may paste, in clipboard format `format`: the
+    // first byte picks the syntax, the source (0x20) and whether a line is
+    // selected (0x10); the rest is the data, without a NUL at its end, so that
+    // reading past the block shows.
+    void Paste(const std::uint8_t* data, std::size_t size, unsigned format) {
+        if (size == 0) return;
+        const unsigned char options = data[0];
+        Reset(options & 0x10);
+        const std::vector<std::uint8_t> block(data + 1, data + size);
+        const std::uint16_t source = options & 0x20 ? EntrySource::PasteNumbers : EntrySource::Paste;
+        Engine(options).EnterData(block.data(), block.size(), format, source);
     }
 
     RecordingNotice notice;

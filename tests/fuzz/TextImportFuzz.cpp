@@ -3,17 +3,11 @@
 // at its end, so that reading past the block shows.
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "tests/fuzz/FuzzWorld.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static FuzzWorld world;
-    if (size == 0) return 0;
-    const unsigned char options = data[0];
-    world.Reset(options & 0x10);
-    const std::vector<std::uint8_t> text(data + 1, data + size);
-    const std::uint16_t source = options & 0x20 ? EntrySource::PasteNumbers : EntrySource::Paste;
-    world.Engine(options).EnterData(text.data(), text.size(), 1, source);
+    world.Paste(data, size, 1);  // kind 1: text
     return 0;
 }

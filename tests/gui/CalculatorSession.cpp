@@ -194,33 +194,12 @@ int Pixels::Count(unsigned colour, int top, int bottom) const {
 
 Pixels CapturePixels(HWND window) {
     Pixels pixels;
+    pixels.rgb = harness::WindowPixels(window);
+    if (pixels.rgb.empty()) return pixels;
     RECT client{};
     GetClientRect(window, &client);
-    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
-    pixels.width = client.right - client.left;
-    pixels.height = client.bottom - client.top;
-    if (pixels.width <= 0 || pixels.height <= 0) return pixels;
-    HDC screen = GetDC(nullptr);
-    HDC memory = CreateCompatibleDC(screen);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = pixels.width;
-    info.bmiHeader.biHeight = -pixels.height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, pixels.width, pixels.height, screen, client.left, client.top, SRCCOPY);
-    GdiFlush();
-    const auto* words = static_cast<const unsigned*>(bits);
-    pixels.rgb.assign(words, words + static_cast<std::size_t>(pixels.width) * pixels.height);
-    for (unsigned& p : pixels.rgb) p &= 0x00FFFFFF;
-    SelectObject(memory, old);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(nullptr, screen);
+    pixels.width = client.right;
+    pixels.height = client.bottom;
     return pixels;
 }
 

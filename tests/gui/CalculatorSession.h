@@ -75,7 +75,7 @@ private:
 struct Pixels {
     int width = 0;
     int height = 0;
-    std::vector<unsigned> rgb;
+    std::vector<DWORD> rgb;
     unsigned At(int x, int y) const { return rgb[static_cast<std::size_t>(y) * width + x]; }
     // How many pixels of the row band [top, bottom) have this colour.
     int Count(unsigned colour, int top, int bottom) const;

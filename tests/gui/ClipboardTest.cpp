@@ -53,19 +53,7 @@ bool PutBlock(const std::vector<unsigned char>& block, const std::string& alsoTe
     return alsoText.empty() || PutOnClipboard(CF_TEXT, alsoText.c_str(), alsoText.size() + 1, false);
 }
 
-class Clipboard : public ::testing::Test {
-protected:
-    void SetUp() override {
-        WriteSettings({{"Tips", "0"}, {"Exit Style", "1"}});
-        ASSERT_TRUE(pellix.Start());
-    }
-    void TearDown() override {
-        if (pellix.program.Running()) pellix.Close();
-        RemoveFile(SettingsFile());
-    }
-
-    Pellix pellix;
-};
+class Clipboard : public StartedPellix {};
 
 TEST_F(Clipboard, CopiedLinesGoOutInThreeFormatsAndPasteIntoAnotherCopy) {
     pellix.Type("12+3+4+");

@@ -8,17 +8,8 @@ using namespace pellix_test;
 
 namespace {
 
-class Commands : public ::testing::Test {
+class Commands : public StartedPellix {
 protected:
-    void SetUp() override {
-        WriteSettings({{"Tips", "0"}, {"Exit Style", "1"}});
-        ASSERT_TRUE(pellix.Start());
-    }
-    void TearDown() override {
-        if (pellix.program.Running()) pellix.Close();
-        RemoveFile(SettingsFile());
-    }
-
     // A click on a panel button, as the user makes it.
     void Click(int panelControl, int button) const {
         SendMessageA(GetDlgItem(pellix.Panel(panelControl), button), BM_CLICK, 0, 0);
@@ -30,8 +21,6 @@ protected:
         GetGUIThreadInfo(GetWindowThreadProcessId(pellix.main, nullptr), &info);
         return info.hwndFocus;
     }
-
-    Pellix pellix;
 };
 
 TEST_F(Commands, TypedKeysAndPanelButtonsReachTheEngineAlike) {

@@ -84,6 +84,13 @@ std::string ClipboardText();
 std::vector<unsigned char> ClipboardData(const char* formatName);
 bool SetClipboardText(const std::string& text);
 
+// The screen's pixels inside `area` (screen coordinates), row by row from the
+// top, each 0x00RRGGBB; none for an empty area.
+std::vector<DWORD> ScreenPixels(const RECT& area);
+// The screen's pixels inside `window`'s client area, as ScreenPixels gives
+// them: what the window's drawing shows once it has reached the screen.
+std::vector<DWORD> WindowPixels(HWND window);
+
 // Writes the screen to a PNG-convertible BMP under the screenshot folder
 // (environment PELLIX_SCREENSHOTS, else the temporary folder); returns its path.
 std::string Screenshot(const std::string& name);

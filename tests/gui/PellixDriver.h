@@ -218,4 +218,21 @@ inline harness::BoxInfo WaitForBox(const Pellix& pellix, HWND* box) {
     return harness::ReadBox(*box);
 }
 
+// A fixture whose tests each get the calculator started without the tip of
+// the day and with "Exit Style" 1 (no question about an unsaved tape); it is
+// closed and its settings file removed afterwards.
+class StartedPellix : public ::testing::Test {
+protected:
+    void SetUp() override {
+        WriteSettings({{"Tips", "0"}, {"Exit Style", "1"}});
+        ASSERT_TRUE(pellix.Start());
+    }
+    void TearDown() override {
+        if (pellix.program.Running()) pellix.Close();
+        harness::RemoveFile(SettingsFile());
+    }
+
+    Pellix pellix;
+};
+
 }  // namespace pellix_test

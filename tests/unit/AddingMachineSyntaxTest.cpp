@@ -13,6 +13,9 @@ struct KeyCase {
     double total;  // the running total afterwards
 };
 
+// Test lists and failures name a case by its keys.
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << "keys " << ::testing::PrintToString(c.keys); }
+
 class AddingMachineKeys : public ::testing::TestWithParam<KeyCase> {};
 
 struct AddingMachine : EngineRig<AddingMachineSyntax> {

@@ -13,6 +13,9 @@ struct KeyCase {
     std::vector<std::string> boxes;
 };
 
+// Test lists and failures name a case by its keys.
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << "keys " << ::testing::PrintToString(c.keys); }
+
 class CalculatorKeys : public ::testing::TestWithParam<KeyCase> {};
 
 struct Calculator : EngineRig<CalculatorSyntax> {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/NumberGlobals.h"
 #include "entry/NumberField.h"
+#include "tests/unit/fakes/DefaultNumberGlobals.h"
 #include "tests/unit/fakes/RecordingEntryControl.h"
 #include "tests/unit/fakes/RecordingNotice.h"
 
@@ -13,24 +13,12 @@ namespace {
 
 class EntryCopyTextTest : public ::testing::Test {
 protected:
-    EntryCopyTextTest() { ResetGlobals(); }
-    ~EntryCopyTextTest() override { ResetGlobals(); }
-
-    static void ResetGlobals() {
-        Decimals = -1;
-        Units = UnitsPlain;
-        PendingUnits = 0;
-        DecimalChar = '.';
-        ThousandsChar = ',';
-        RebuildNumberChars();
-        AutoDec = false;
-    }
-
     static void TypeDigits(NumberField& field, const char* digits) {
         field.StartWithDigit(digits[0]);
         for (const char* p = digits + 1; *p; ++p) field.AddChar(*p);
     }
 
+    DefaultNumberGlobals numberGlobals;
     RecordingNotice notice;
 };
 

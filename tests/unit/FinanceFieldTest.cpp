@@ -6,14 +6,12 @@
 
 #include <string>
 
-#include "engine/NumberGlobals.h"
+#include "tests/unit/fakes/DefaultNumberGlobals.h"
 
 namespace {
 // The number settings a field is shown with; restored afterwards.
 class FinanceField : public ::testing::Test {
 protected:
-    void SetUp() override { Use(-1, UnitsPlain, '.', ','); }
-    void TearDown() override { Use(-1, UnitsPlain, '.', ','); }
     static void Use(std::int16_t decimals, UnitsCode units, char decimal, char thousands) {
         Decimals = decimals;
         Units = units;
@@ -22,6 +20,8 @@ protected:
         ThousandsChar = thousands;
         RebuildNumberChars();
     }
+
+    DefaultNumberGlobals numberGlobals;
 };
 }  // namespace
 

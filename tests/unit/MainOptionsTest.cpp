@@ -73,6 +73,9 @@ struct NormalCase {
     int units;
 };
 
+// Test lists and failures name a case by the stored value.
+void PrintTo(const NormalCase& c, std::ostream* out) { *out << "stored " << c.stored; }
+
 class MainOptionsNormal : public ::testing::TestWithParam<NormalCase> {};
 
 TEST_P(MainOptionsNormal, ValuesNoMenuOffersFallBackToTheDefaults) {

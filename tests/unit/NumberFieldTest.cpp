@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/NumberGlobals.h"
+#include "tests/unit/fakes/DefaultNumberGlobals.h"
 #include "tests/unit/fakes/RecordingEntryControl.h"
 #include "tests/unit/fakes/RecordingNotice.h"
 
@@ -12,18 +12,6 @@ namespace {
 
 class NumberFieldTest : public ::testing::Test {
 protected:
-    NumberFieldTest() { ResetGlobals(); }
-    ~NumberFieldTest() override { ResetGlobals(); }
-
-    static void ResetGlobals() {
-        Decimals = -1;
-        Units = UnitsPlain;
-        PendingUnits = 0;
-        DecimalChar = '.';
-        ThousandsChar = ',';
-        AutoDec = false;
-    }
-
     // Keys as the engine hands them on: a digit first starts a new number, a
     // first '.' or ':' starts one at 0; '<' is backspace and '~' the sign key.
     static void Type(NumberField& field, const std::string& keys) {
@@ -42,6 +30,7 @@ protected:
         }
     }
 
+    DefaultNumberGlobals numberGlobals;
     RecordingNotice notice;
 };
 
@@ -52,6 +41,12 @@ struct TypingCase {
     const char* display;
     double value;
 };
+
+// Test lists and failures name a case by its keys and settings.
+void PrintTo(const TypingCase& c, std::ostream* out) {
+    *out << "keys " << ::testing::PrintToString(c.keys) << " with Decimals " << c.decimals
+         << (c.autoDec ? " and AutoDec" : "");
+}
 
 class NumberFieldTyping : public NumberFieldTest, public ::testing::WithParamInterface<TypingCase> {};
 
@@ -103,6 +98,11 @@ struct RefusalCase {
     int beeps;
     const char* display;
 };
+
+// The name says what a case shows; test lists add its keys and units.
+void PrintTo(const RefusalCase& c, std::ostream* out) {
+    *out << "keys " << ::testing::PrintToString(c.keys) << " in units " << c.units;
+}
 
 class NumberFieldRefusal : public NumberFieldTest, public ::testing::WithParamInterface<RefusalCase> {};
 
@@ -165,6 +165,11 @@ struct ShownValueCase {
     const char* typed;
     const char* display;
 };
+
+// Test lists and failures name a case by its value and settings.
+void PrintTo(const ShownValueCase& c, std::ostream* out) {
+    *out << c.value << " in mode " << c.mode << " with Decimals " << c.decimals;
+}
 
 class NumberFieldShownValue : public NumberFieldTest, public ::testing::WithParamInterface<ShownValueCase> {};
 

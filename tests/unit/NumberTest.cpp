@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iomanip>
 #include <limits>
 #include <memory>
 #include <string>
@@ -50,6 +51,19 @@ struct FormatCase {
     bool grouped;
     const char* expected;
 };
+
+// The locale's characters as test lists show them: "locale '.' ','", a NUL
+// as "none".
+std::string LocaleText(char decimalChar, char thousandsChar) {
+    const auto shown = [](char c) { return c ? "'" + std::string(1, c) + "'" : std::string("none"); };
+    return "locale " + shown(decimalChar) + " " + shown(thousandsChar);
+}
+
+// Test lists and failures name a case by all it formats with.
+void PrintTo(const FormatCase& c, std::ostream* out) {
+    *out << std::setprecision(15) << c.value << " in units " << c.code << " with Decimals " << c.decimals << ", "
+         << LocaleText(c.decimalChar, c.thousandsChar) << ", mode " << c.mode << (c.grouped ? ", grouped" : "");
+}
 
 const double kInf = std::numeric_limits<double>::infinity();
 
@@ -158,6 +172,13 @@ const ParseCase kParseCases[] = {
     {UnitsHours, '.', ',', true, "1,234:05", -1, 1234 * 24 + 5, -1},
     {UnitsHours, ',', '.', true, "1:2,5", -1, 26.5, -1},
 };
+
+// Test lists and failures name a case by its text and what it is read with.
+void PrintTo(const ParseCase& c, std::ostream* out) {
+    const std::size_t length = c.length < 0 ? std::strlen(c.text) : static_cast<std::size_t>(c.length);
+    *out << ::testing::PrintToString(std::string(c.text, length)) << " in units " << c.code << ", "
+         << LocaleText(c.decimalChar, c.thousandsChar) << (c.localized ? ", localized" : "");
+}
 
 class ParseTable : public ::testing::TestWithParam<ParseCase> {};
 

@@ -136,6 +136,44 @@ TEST(NumberText, PrintersMatchPrintf) {
     }
 }
 
+// Values halfway between two printable roundings (precision + 1 digits
+// ending in 5) and the doubles next to them decide which way the fast
+// printing path rounds; printf is the judge.
+TEST(NumberText, PrintersMatchPrintfAtRoundingTies) {
+    std::mt19937_64 engine(11);
+    char got[400];
+    char expected[400];
+    for (int i = 0; i < 300000; ++i) {
+        const int precision = 1 + i % 15;
+        const std::uint64_t limit = static_cast<std::uint64_t>(std::pow(10.0, precision));
+        const std::uint64_t digits = std::uniform_int_distribution<std::uint64_t>(limit / 10, limit - 1)(engine);
+        const int scale = std::uniform_int_distribution<int>(-5 - precision, 15 - precision)(engine);
+        double x = (static_cast<double>(digits) * 10 + 5) * std::pow(10.0, scale - 1);
+        for (int step = static_cast<int>(engine() % 5) - 2; step != 0; step += step > 0 ? -1 : 1)
+            x = std::nextafter(x, step > 0 ? HUGE_VAL : 0.0);
+        const std::size_t n = PrintSignificant(got, sizeof got, x, precision);
+        std::snprintf(expected, sizeof expected, "%.*lg", precision, x);
+        ASSERT_EQ(std::string(got, n), expected) << precision;
+    }
+}
+
+// Plain decimals as long as the fast reading path takes them (up to 17
+// integer digits, up to 22 decimals) and a little beyond.
+TEST(NumberText, ReadDoubleMatchesStrtodOnLongPlainDecimals) {
+    std::mt19937_64 engine(13);
+    for (int i = 0; i < 500000; ++i) {
+        std::string text = engine() & 1 ? "-" : "";
+        const int whole = std::uniform_int_distribution<int>(0, 17)(engine);
+        const int fraction = std::uniform_int_distribution<int>(0, 24)(engine);
+        for (int k = 0; k < whole; ++k) text += static_cast<char>('0' + engine() % 10);
+        if (fraction > 0 || whole == 0) text += '.';
+        for (int k = 0; k < fraction; ++k) text += static_cast<char>('0' + engine() % 10);
+        const double expected = std::strtod(text.c_str(), nullptr);
+        const double got = ReadDouble(text.data(), text.data() + text.size());
+        ASSERT_EQ(Bits(got), Bits(expected)) << '"' << text << '"';
+    }
+}
+
 TEST(NumberText, ReadDoubleMatchesStrtodOnDecimalTexts) {
     std::mt19937_64 engine(7);
     const char alphabet[] = "0123456789012345678901234567890123456789..eE+- \t";

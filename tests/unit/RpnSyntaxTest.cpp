@@ -13,6 +13,9 @@ struct KeyCase {
     std::vector<double> stack;  // bottom first
 };
 
+// Test lists and failures name a case by its keys.
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << "keys " << ::testing::PrintToString(c.keys); }
+
 class RpnKeys : public ::testing::TestWithParam<KeyCase> {};
 
 struct Rpn : EngineRig<RpnSyntax> {

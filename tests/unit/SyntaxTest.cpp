@@ -27,6 +27,9 @@ struct EntryCase {
     std::uint16_t entryState;
 };
 
+// Test lists and failures name a case by its keys.
+void PrintTo(const EntryCase& c, std::ostream* out) { *out << "keys " << ::testing::PrintToString(c.keys); }
+
 class EntryKeys : public ::testing::TestWithParam<EntryCase> {};
 }  // namespace
 
@@ -144,6 +147,16 @@ struct FunctionCase {
     const char* display;
     const char* error;  // the box's text, or null
 };
+
+// Test lists and failures name a case by its keys: "keys "2" then Inv, l",
+// a trigonometry button by its control id.
+void PrintTo(const FunctionCase& c, std::ostream* out) {
+    *out << "keys " << ::testing::PrintToString(c.keys) << " then " << (c.inv ? "Inv, " : "");
+    if (c.code < 128)
+        *out << static_cast<char>(c.code);
+    else
+        *out << "button " << c.code;
+}
 
 class Functions : public ::testing::TestWithParam<FunctionCase> {};
 }  // namespace
@@ -285,6 +298,14 @@ struct StatisticCase {
     std::uint16_t code;
     const char* display;
 };
+
+// Test lists and failures name a case by its syntax, tape keys, selected
+// lines and statistic key.
+void PrintTo(const StatisticCase& c, std::ostream* out) {
+    *out << "syntax " << c.syntaxId << " keys " << ::testing::PrintToString(c.keys) << " lines";
+    for (int index : c.selected) *out << ' ' << index;
+    *out << " then " << static_cast<char>(c.code);
+}
 
 class Statistics : public ::testing::TestWithParam<StatisticCase> {};
 

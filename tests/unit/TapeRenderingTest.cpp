@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/NumberGlobals.h"
 #include "tape/Tape.h"
+#include "tests/unit/fakes/DefaultNumberGlobals.h"
 #include "tests/unit/fakes/RecordingNotice.h"
 #include "tests/unit/fakes/RecordingSettings.h"
 #include "tests/unit/fakes/RecordingTapeHost.h"
@@ -20,18 +20,12 @@ const std::string Header = "{\\rtf1\\ansi \\tqr\\tx2160\\tqc\\tx2520 ";
 
 class TapeRenderingTest : public ::testing::Test {
 protected:
-    TapeRenderingTest() {
-        Decimals = -1;
-        DecimalChar = '.';
-        ThousandsChar = ',';
-        Units = UnitsPlain;
-    }
-
     TapeLine* Line(double value, std::uint16_t op, char symbol = 0, char prefix = ' ') {
         owned.push_back(std::make_unique<TapeLine>(value, op, symbol, prefix));
         return owned.back().get();
     }
 
+    DefaultNumberGlobals numberGlobals;
     std::vector<std::unique_ptr<TapeLine>> owned;
 };
 }  // namespace

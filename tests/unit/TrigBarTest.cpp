@@ -16,6 +16,13 @@ struct TrigCase {
     double expected;
 };
 
+// Test lists and failures name a case as it is keyed: "inv sin 0.5 in degrees".
+void PrintTo(const TrigCase& c, std::ostream* out) {
+    static const char* const functions[] = {"sin", "cos", "tan"};
+    *out << (c.inv ? "inv " : "") << (c.hyp ? "hyp " : "") << functions[c.id - TrigId::Sin] << ' ' << c.x
+         << (c.mode == TrigId::Degrees ? " in degrees" : " in radians");
+}
+
 class TrigBarCompute : public ::testing::TestWithParam<TrigCase> {};
 }  // namespace
 

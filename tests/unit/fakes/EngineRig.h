@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/NumberGlobals.h"
 #include "engine/Syntax.h"
 #include "engine/SyntaxGlobals.h"
 #include "entry/MemBar.h"
 #include "entry/NumberEdit.h"
 #include "entry/NumberField.h"
 #include "entry/TrigBar.h"
+#include "tests/unit/fakes/DefaultNumberGlobals.h"
 #include "tests/unit/fakes/RecordingEntryControl.h"
 #include "tests/unit/fakes/RecordingMemoryIndicator.h"
 #include "tests/unit/fakes/RecordingNotice.h"
@@ -25,23 +25,14 @@
 // Sets the globals before anything reads them (the entry's format takes Units).
 struct EngineGlobals {
     explicit EngineGlobals(std::uint16_t syntaxId) {
-        Decimals = -1;
-        Units = UnitsPlain;
-        PendingUnits = 0;
-        DecimalChar = '.';
-        ThousandsChar = ',';
-        RebuildNumberChars();
-        AutoDec = false;
         PendingError = nullptr;
         SyntaxId = syntaxId;
         MainWindowRef = 0x100;
         SetActiveNumberEdit(nullptr);
     }
-    ~EngineGlobals() {
-        PendingUnits = 0;
-        Units = UnitsPlain;
-        SetActiveNumberEdit(nullptr);
-    }
+    ~EngineGlobals() { SetActiveNumberEdit(nullptr); }
+
+    DefaultNumberGlobals numbers;
 };
 
 template <class SyntaxType>

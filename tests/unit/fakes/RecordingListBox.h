@@ -3,6 +3,9 @@
 // flag per item, top and caret index, and the redraw state. Every change is
 // also logged as a short text ("add", "insert 3", "delete 0", "redraw 0",
 // "top 5", ...) so tests can check the order of calls.
+#include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -13,22 +16,27 @@ public:
     void AddItem(LineId line) override {
         items.push_back(line);
         selected.push_back(false);
-        log.push_back("add");
+        log.emplace_back("add");
     }
     void InsertItem(int index, LineId line) override {
         items.insert(items.begin() + index, line);
         selected.insert(selected.begin() + index, false);
-        log.push_back("insert " + std::to_string(index));
+        Log("insert ", index);
     }
     void DeleteItem(int index) override {
         items.erase(items.begin() + index);
-        selected.erase(selected.begin() + index);
-        log.push_back("delete " + std::to_string(index));
+        // Erasing from a vector<bool> moves bit by bit; with nothing selected
+        // from `index` on, dropping the last flag leaves the same flags.
+        if (std::find(selected.begin() + index, selected.end(), true) == selected.end())
+            selected.pop_back();
+        else
+            selected.erase(selected.begin() + index);
+        Log("delete ", index);
     }
     void ResetContent() override {
         items.clear();
         selected.clear();
-        log.push_back("reset");
+        log.emplace_back("reset");
     }
     int Count() const override { return static_cast<int>(items.size()); }
     int SelectedCount() const override {
@@ -50,24 +58,24 @@ public:
             selected.assign(selected.size(), select);
         else if (index >= 0 && index < Count())
             selected[static_cast<std::size_t>(index)] = select;
-        log.push_back(std::string(select ? "select " : "deselect ") + std::to_string(index));
+        Log(select ? "select " : "deselect ", index);
     }
     void SetTopIndex(int index) override {
         topIndex = index;
-        log.push_back("top " + std::to_string(index));
+        Log("top ", index);
     }
     int TopIndex() const override { return topIndex; }
     int CaretIndex() const override { return caretIndex; }
     void ScrollToTop() override {
         topIndex = 0;
-        log.push_back("scroll top");
+        log.emplace_back("scroll top");
     }
     void SetRedraw(bool on) override {
         redraw = on;
-        log.push_back(on ? "redraw 1" : "redraw 0");
+        log.emplace_back(on ? "redraw 1" : "redraw 0");
     }
-    void Repaint() override { log.push_back("repaint"); }
-    void Focus() override { log.push_back("focus"); }
+    void Repaint() override { log.emplace_back("repaint"); }
+    void Focus() override { log.emplace_back("focus"); }
     WindowRef Window() const override { return window; }
 
     // Test helper: the user selects these items (and only these).
@@ -88,4 +96,15 @@ public:
     bool redraw = true;
     WindowRef window = 0x160;
     std::vector<std::string> log;
+
+private:
+    // Logs `what` followed by the number, made in place: a rolling tape logs
+    // half a million entries per import.
+    void Log(const char* what, int number) {
+        char text[32];
+        const std::size_t length = std::strlen(what);
+        std::memcpy(text, what, length);
+        const std::to_chars_result end = std::to_chars(text + length, text + sizeof text, number);
+        log.emplace_back(text, end.ptr);
+    }
 };
