@@ -133,12 +133,13 @@ std::string UnusedName(const std::string& directory, const char* extension) {
     return std::string();
 }
 
-// Gives the complete new file the target's name. Where a rename cannot
-// replace a file (Windows), the old file steps aside first and comes back
-// when the new one cannot take its place.
+// Gives the complete new file the target's name. The old file steps aside
+// first and comes back when the new one cannot take its place: a rename
+// cannot replace a file on Windows, and one path for every system keeps the
+// behaviour the same (on Linux it also spares ext4 the flush it makes when a
+// rename replaces a file).
 bool MoveIntoPlace(const std::string& written, const char* target) {
-    if (std::rename(written.c_str(), target) == 0) return true;
-    if (!Exists(target)) return false;
+    if (!Exists(target)) return std::rename(written.c_str(), target) == 0;
     const std::string aside = UnusedName(DirectoryPrefix(target), "bak");
     if (aside.empty() || std::rename(target, aside.c_str()) != 0) return false;
     if (std::rename(written.c_str(), target) != 0) {
@@ -148,6 +149,7 @@ bool MoveIntoPlace(const std::string& written, const char* target) {
     std::remove(aside.c_str());
     return true;
 }
+
 // Reads a tape file from the stream into `out`. A damaged file yields
 // nothing: its lines are kept only when every one of them is whole.
 int ReadTapeFile(std::FILE* in, WindowRef owner, std::vector<std::unique_ptr<TapeLine>>& out) {
