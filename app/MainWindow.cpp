@@ -67,8 +67,20 @@ const char* MainWindow::ClassName() {
     return AppContext::AppName.CStr();
 }
 
+// A stored position from another screen layout can put the whole window
+// where no monitor shows it; such a window starts at the default place. One
+// that is only partly off screen stays where it was saved.
+static void KeepOnSomeMonitor(MainOptions& options) {
+    const RECT frame{options.left, options.top, options.left + 100, options.top + 100};
+    if (MonitorFromRect(&frame, MONITOR_DEFAULTTONULL)) return;
+    const MainOptions defaults;
+    options.left = defaults.left;
+    options.top = defaults.top;
+}
+
 HWND MainWindow::Create() {
-    const MainOptions options = ReadMainOptions();
+    MainOptions options = ReadMainOptions();
+    KeepOnSomeMonitor(options);
     if (!Window::Create(AppContext::AppTitle.CStr(), MainStyle, options.left, options.top, 100, 100, nullptr,
                         nullptr))
         return nullptr;

@@ -2,10 +2,20 @@
 
 #include "app/Settings.h"
 
+namespace {
+constexpr int DefaultTapeLines = 8;
+constexpr int DefaultExitStyle = 2;  // ask
+}  // namespace
+
+// A stored value no dialog or resize could have written (a hand-edited or
+// damaged file) gives the key's default instead of a tape of no lines or of
+// more lines than it can hold, or an exit style nothing answers to.
 void ReadTapeSettings(Tape& tape) {
     tape.ReadSettings();
-    tape.visibleLines = CurrentSettings().ReadInt("HistLines", 8);
-    tape.exitStyle = CurrentSettings().ReadInt("Exit Style", 2);
+    const int lines = CurrentSettings().ReadInt("HistLines", DefaultTapeLines);
+    tape.visibleLines = lines >= 1 && lines <= TapeCapacity ? lines : DefaultTapeLines;
+    const int exitStyle = CurrentSettings().ReadInt("Exit Style", DefaultExitStyle);
+    tape.exitStyle = exitStyle >= 0 && exitStyle <= 2 ? exitStyle : DefaultExitStyle;
 }
 
 void WriteTapeSettings(Tape& tape) {

@@ -2,9 +2,10 @@
 // The tape's three user settings in the settings file: shown ("History",
 // default 1, with the check mark of "&Tape..."), the lines it shows
 // ("HistLines", default 8) and what happens to unsaved contents ("Exit
-// Style", default 2: ask). Read at start-up, written by Save Settings. The
-// values read are used as they are; the configuration dialog keeps the line
-// count it writes between 1 and 25.
+// Style", default 2: ask). Read at start-up, written by Save Settings. A line
+// count outside 1 to the tape's capacity or an exit style other than 0 to 2
+// is read as the default; the configuration dialog keeps the line count it
+// writes between 1 and 25, resizing keeps it to what fits.
 #include "tape/Tape.h"
 
 void ReadTapeSettings(Tape& tape);

@@ -69,8 +69,11 @@ TEST_F(Settings, StoredSettingsApplyAtStartAndAreSavedAgainUnchanged) {
 }
 
 TEST_F(Settings, ValuesNoMenuOffersStartAsTheirDefaults) {
-    WriteSettings({{"Tips", "0"}, {"Decimals", "7"}, {"Syntax", "999"}, {"Units", "5"}});
+    WriteSettings({{"Tips", "0"}, {"Decimals", "7"}, {"Syntax", "999"}, {"Units", "5"}, {"HistLines", "0"},
+                   {"Exit Style", "9"}, {"Left", "5000"}, {"Top", "-3000"}});
     ASSERT_TRUE(pellix.Start());
+    EXPECT_EQ(pellix.Frame().left, 15) << "a window no monitor shows starts at the default place";
+    EXPECT_EQ(pellix.Frame().top, 15);
 
     EXPECT_TRUE(pellix.probe->Checked(IDM_DECIMALS_NEEDED));
     EXPECT_FALSE(pellix.probe->Checked(IDM_AUTO_DECIMAL));  // the item a 7 would have reached
@@ -81,6 +84,8 @@ TEST_F(Settings, ValuesNoMenuOffersStartAsTheirDefaults) {
     EXPECT_EQ(StoredSetting("Decimals"), "-1");
     EXPECT_EQ(StoredSetting("Syntax"), "261");
     EXPECT_EQ(StoredSetting("Units"), "241");
+    EXPECT_EQ(StoredSetting("HistLines"), "8");
+    EXPECT_EQ(StoredSetting("Exit Style"), "2");
 }
 
 TEST_F(Settings, TheWindowOpensWhereItWasSaved) {

@@ -29,7 +29,7 @@ TEST_F(TapeSettingsTest, WithoutSettingsTheTapeIsShownWithEightLinesAndAsks) {
     EXPECT_EQ(tape.exitStyle, 2);
 }
 
-TEST_F(TapeSettingsTest, StoredValuesAreReadAsTheyAreAndWrittenBack) {
+TEST_F(TapeSettingsTest, StoredValuesInRangeAreReadAsTheyAreAndWrittenBack) {
     settings.values = {{"History", "0"}, {"HistLines", "40"}, {"Exit Style", "1"}};
     ReadTapeSettings(tape);
     EXPECT_FALSE(tape.visible);
@@ -45,6 +45,22 @@ TEST_F(TapeSettingsTest, StoredValuesAreReadAsTheyAreAndWrittenBack) {
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"History", "1"}, {"HistLines", "12"}, {"Exit Style", "0"}};
     EXPECT_EQ(settings.writes, expected);
+}
+
+TEST_F(TapeSettingsTest, ValuesNoDialogOrResizeCouldWriteGiveTheDefaults) {
+    struct Case {
+        const char* lines;
+        const char* exitStyle;
+        int expectedLines;
+        int expectedExitStyle;
+    };
+    for (const Case& c : {Case{"0", "3", 8, 2}, Case{"-4", "-1", 8, 2}, Case{"301", "65535", 8, 2},
+                          Case{"300", "0", 300, 0}, Case{"1", "2", 1, 2}}) {
+        settings.values = {{"HistLines", c.lines}, {"Exit Style", c.exitStyle}};
+        ReadTapeSettings(tape);
+        EXPECT_EQ(tape.visibleLines, c.expectedLines) << c.lines;
+        EXPECT_EQ(tape.exitStyle, c.expectedExitStyle) << c.exitStyle;
+    }
 }
 
 TEST_F(TapeSettingsTest, FittingKeepsWholeLinesAndHidesTheTapeWhenNoneFits) {
