@@ -211,8 +211,10 @@ TEST_F(Finance, OpensFromTheEntryLineValueWithTheGivenFieldSelected) {
 namespace {
 struct Recording {
     const char* syntax;
-    const char* tape;      // the tape after recording
-    const char* lastLine;  // the line Reuse computes from the recorded keys
+    const char* tape;        // the tape after recording
+    const char* lastLine;    // the line Reuse computes from the recorded keys
+    const char* newRate;     // typed over the recorded rate line
+    const char* editedTape;  // the tape recalculated after that edit
 };
 
 class FinanceRecording : public Finance, public ::testing::WithParamInterface<Recording> {};
@@ -236,13 +238,39 @@ TEST_P(FinanceRecording, CalculateRecordsTheKeysAndTheResultGoesOnTheEntryLine) 
     EXPECT_EQ(reused.substr(reused.rfind("\r\n", reused.size() - 3) + 2), r.lastLine) << reused;
 }
 
+// The recorded lines are the keys of the calculation: editing the rate line
+// in place replays them, and the result line follows.
+TEST_P(FinanceRecording, EditingTheRecordedRateRecomputesTheResultLine) {
+    const Recording& r = GetParam();
+    Start({{"Syntax", r.syntax}});
+    Enter("100000");
+    ASSERT_NE(OpenByButton('P'), nullptr);
+    Press(Calculate);
+    CloseDialog();
+    ASSERT_EQ(TapeText(), r.tape);
+
+    HWND list = calc.TapeList();
+    const int itemHeight = static_cast<int>(SendTo(list, LB_GETITEMHEIGHT));
+    const int top = static_cast<int>(SendTo(list, LB_GETTOPINDEX));
+    RECT client{};
+    GetClientRect(list, &client);
+    calc.MouseClick(list, {client.right / 3, (1 - top) * itemHeight + itemHeight / 2}, false, 2);
+    HWND editor = FindWindowExA(list, nullptr, "Edit", nullptr);
+    ASSERT_NE(editor, nullptr) << "a double click on the rate opens its editor";
+    calc.Type(editor, std::string(r.newRate) + "\r");
+    EXPECT_EQ(TapeText(), r.editedTape);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Finance, FinanceRecording,
     ::testing::Values(
-        Recording{"261", "100,000\t P\r\n8\t %\r\n30\t =\r\n733.76457387938\t T\r\n", "733.76457387938\t T\r\n"},
-        Recording{"262", "100,000\t P\r\n8\t %\r\n30\t =\r\n733.76457387938\t T\r\n", "733.76457387938\t T\r\n"},
+        Recording{"261", "100,000\t P\r\n8\t %\r\n30\t =\r\n733.76457387938\t T\r\n", "733.76457387938\t T\r\n",
+                  "5", "100,000\t P\r\n5\t %\r\n30\t =\r\n536.82162301214\t T\r\n"},
+        Recording{"262", "100,000\t P\r\n8\t %\r\n30\t =\r\n733.76457387938\t T\r\n", "733.76457387938\t T\r\n",
+                  "5", "100,000\t P\r\n5\t %\r\n30\t =\r\n536.82162301214\t T\r\n"},
         Recording{"263", "100,000\t =\r\n0.08\t =\r\n30\t P\r\n733.76457387938\t S\r\n",
-                  "733.76457387938\t S\r\n"}),
+                  "733.76457387938\t S\r\n", "0.05",
+                  "100,000\t =\r\n0.05\t =\r\n30\t P\r\n536.82162301214\t S\r\n"}),
     [](const ::testing::TestParamInfo<Recording>& info) { return std::string("Syntax") + info.param.syntax; });
 
 TEST_F(Finance, EachDialogRecordsItsFunctionAndShowsItsResult) {
