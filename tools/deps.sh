@@ -21,13 +21,12 @@ missing() {
 
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
   $SUDO dpkg --add-architecture i386
-  NEED_UPDATE=1
 fi
 
-TODO=$(missing)
-[ -z "$TODO" ] && exit 0
+MISSING=$(missing)
+[ -z "$MISSING" ] && exit 0
 
 # A lock held by a concurrent run is waited for rather than failed on.
 APT="$SUDO env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600"
 $APT update
-$APT install -y --no-install-recommends $TODO
+$APT install -y --no-install-recommends $MISSING
