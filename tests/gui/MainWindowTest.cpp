@@ -260,6 +260,45 @@ TEST_F(MainWindow, AMissingFileOnTheCommandLineIsReportedAndTheProgramStartsEmpt
     EXPECT_TRUE(pellix.Tape().empty());
 }
 
+// The probe library's hook that keeps every program from creating a window
+// of the calculator's main class, for as long as the object lives.
+class MainWindowRefused {
+public:
+    MainWindowRefused() : library_(LoadLibraryA(ProgramPath("program_probe.dll").c_str())) {
+        auto hook = library_ ? reinterpret_cast<HOOKPROC>(
+                                   reinterpret_cast<void*>(GetProcAddress(library_, "RefuseMainWindowHook")))
+                             : nullptr;
+        if (hook) hook_ = SetWindowsHookExA(WH_CBT, hook, library_, 0);
+    }
+    MainWindowRefused(const MainWindowRefused&) = delete;
+    MainWindowRefused& operator=(const MainWindowRefused&) = delete;
+    ~MainWindowRefused() {
+        if (hook_) UnhookWindowsHookEx(hook_);
+        if (library_) FreeLibrary(library_);
+    }
+    bool Ready() const { return hook_ != nullptr; }
+
+private:
+    HMODULE library_;
+    HHOOK hook_ = nullptr;
+};
+
+TEST_F(MainWindow, WhenTheWindowCannotBeCreatedTheProgramSaysSoAndEndsWithAnError) {
+    MainWindowRefused refused;
+    ASSERT_TRUE(refused.Ready());
+    ASSERT_TRUE(pellix.program.Start(ProgramPath("pellix.exe")));
+    HWND box = nullptr;
+    const BoxInfo info = WaitForBox(pellix, &box);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(info.text, "Could not create window");
+    EXPECT_EQ(info.icon, "warning");
+    EXPECT_EQ(info.buttons, (std::vector<std::string>{"OK"}));
+    PressButton(box, IDOK);
+    ASSERT_TRUE(pellix.program.WaitForExit());
+    EXPECT_EQ(pellix.program.ExitCode(), 1u);
+    EXPECT_EQ(FindWindowA("Pellix", nullptr), nullptr);
+}
+
 TEST_F(MainWindow, ClosingAsksAboutAnUnsavedTapeAndCancelKeepsTheProgramRunning) {
     ASSERT_TRUE(pellix.Start());
     pellix.Type("5+");

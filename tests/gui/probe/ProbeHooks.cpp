@@ -11,6 +11,7 @@
 // "PellixPostedProbe", posted: when the program takes it from its queue
 // (every message posted before it has then been handled), wParam goes into
 // the property "PellixPostedProbe".
+// RefuseMainWindowHook is installed for every thread instead: see there.
 #include <windows.h>
 
 extern "C" __declspec(dllexport) LRESULT CALLBACK MenuProbeHook(int code, WPARAM wParam, LPARAM lParam) {
@@ -33,5 +34,15 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK PostedProbeHook(int code, WPAR
     const auto* message = reinterpret_cast<const MSG*>(lParam);
     if (code >= 0 && wParam == PM_REMOVE && message->message == RegisterWindowMessageA("PellixPostedProbe"))
         SetPropA(message->hwnd, "PellixPostedProbe", reinterpret_cast<HANDLE>(message->wParam));
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// A CBT hook for every thread: refuses to create the calculator's main
+// window (class "Pellix"), as a system out of window resources would.
+extern "C" __declspec(dllexport) LRESULT CALLBACK RefuseMainWindowHook(int code, WPARAM wParam, LPARAM lParam) {
+    char name[16] = "";
+    if (code == HCBT_CREATEWND && GetClassNameA(reinterpret_cast<HWND>(wParam), name, sizeof name) &&
+        lstrcmpA(name, "Pellix") == 0)
+        return 1;
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
