@@ -1,8 +1,9 @@
 // How fast the calculator answers under Wine, measured from the driver and
 // printed, never asserted: timings on a shared machine vary too much for a
 // pass/fail line. Each figure is a median over repetitions; start-up figures
-// are taken alternately with the smallest program that opens one window, in
-// the same Wine session, so that only the programs' own start-up differs.
+// are taken in turn with the smallest program that opens one window and with
+// that program holding as many child controls as the calculator, in the same
+// Wine session, so that only the programs' own start-up differs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -145,29 +146,30 @@ private:
 // The calculator as a user starts it for the first time, without the tip.
 void PlainSettings() { WriteSettings({{"Tips", "0"}}); }
 
-// The smallest and the calculator's start-up, `rounds` times alternately
-// after one unmeasured start of each (which brings the files into the cache).
+// The smallest program, the same with the calculator's count of child
+// controls, and the calculator, `rounds` times in turn after one unmeasured
+// start of each (which brings the files into the cache).
 struct StartupFigures {
-    std::vector<double> minimal, pellix;
+    std::vector<double> minimal, controls, pellix;
 };
+
+void TimeStart(const char* exeName, const char* className, std::vector<double>& runs) {
+    TimedStart program(exeName, "", className);
+    EXPECT_TRUE(program.Painted()) << exeName;
+    EXPECT_FALSE(program.ShowsDialog()) << exeName;
+    if (program.Painted()) runs.push_back(program.milliseconds);
+}
 
 StartupFigures MeasureStartups(int rounds) {
     StartupFigures figures;
     PlainSettings();
     { TimedStart warm("minimal_window.exe", "", "MinimalWindow"); }
+    { TimedStart warm("controls_window.exe", "", "ControlsWindow"); }
     { TimedStart warm("pellix.exe", "", "Pellix"); }
     for (int round = 0; round < rounds; ++round) {
-        {
-            TimedStart minimal("minimal_window.exe", "", "MinimalWindow");
-            EXPECT_TRUE(minimal.Painted());
-            if (minimal.Painted()) figures.minimal.push_back(minimal.milliseconds);
-        }
-        {
-            TimedStart pellix("pellix.exe", "", "Pellix");
-            EXPECT_TRUE(pellix.Painted());
-            EXPECT_FALSE(pellix.ShowsDialog());
-            if (pellix.Painted()) figures.pellix.push_back(pellix.milliseconds);
-        }
+        TimeStart("minimal_window.exe", "MinimalWindow", figures.minimal);
+        TimeStart("controls_window.exe", "ControlsWindow", figures.controls);
+        TimeStart("pellix.exe", "Pellix", figures.pellix);
     }
     return figures;
 }
@@ -211,12 +213,17 @@ bool WriteWholeFile(const std::string& path, const std::string& text) {
 TEST(Performance, StartupToFirstPaintedWindowAgainstMinimalProgram) {
     const StartupFigures figures = MeasureStartups(9);
     ASSERT_FALSE(figures.minimal.empty());
+    ASSERT_FALSE(figures.controls.empty());
     ASSERT_FALSE(figures.pellix.empty());
-    const double pellix = Median(figures.pellix), minimal = Median(figures.minimal);
+    const double pellix = Median(figures.pellix), controls = Median(figures.controls),
+                 minimal = Median(figures.minimal);
     std::printf("[ PERF     ] start-up: pellix %.1f ms median, minimal %.1f ms median, ratio %.2f (target 1.30)\n",
                 pellix, minimal, pellix / minimal);
-    std::printf("[ PERF     ]   pellix  runs: %s\n", List(figures.pellix).c_str());
-    std::printf("[ PERF     ]   minimal runs: %s\n", List(figures.minimal).c_str());
+    std::printf("[ PERF     ]   the minimal program with 60 child controls: %.1f ms median, ratio %.2f\n", controls,
+                controls / minimal);
+    std::printf("[ PERF     ]   pellix   runs: %s\n", List(figures.pellix).c_str());
+    std::printf("[ PERF     ]   controls runs: %s\n", List(figures.controls).c_str());
+    std::printf("[ PERF     ]   minimal  runs: %s\n", List(figures.minimal).c_str());
 }
 
 // The calculator is driven without the probe's hooks: a hook on its thread
