@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/Component.h"
-#include "framework/FileSpec.h"
+#include "framework/WorkingFile.h"
 #include "tape/LineEditor.h"
 #include "tape/TapeHost.h"
 #include "tape/TapeLine.h"

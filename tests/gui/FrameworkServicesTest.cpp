@@ -1,6 +1,6 @@
 // The application context, string resources and FileSpec with the real
 // common dialogs and message boxes, inside the driver.
-#include "framework/FileSpec.h"
+#include "framework/WorkingFile.h"
 #include "framework/ScaleDialogUnits.h"
 #include "framework/ShowHelp.h"
 #include "tests/gui/FrameworkTestSupport.h"

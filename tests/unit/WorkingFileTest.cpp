@@ -1,4 +1,4 @@
-#include "framework/FileSpec.h"
+#include "framework/WorkingFile.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +15,14 @@ constexpr WindowRef Owner = 0x1234;
 
 std::string Str(const SimpleString& s) { return s.CStr(); }
 
-class FileSpecTest : public ::testing::Test {
+class WorkingFileTest : public ::testing::Test {
 protected:
     RecordingNotice notice;
     RecordingFileDialogs dialogs;
     FileSpec file{"px"};
 };
 
-TEST_F(FileSpecTest, StartsEmptyWithItsDefaultExtension) {
+TEST_F(WorkingFileTest, StartsEmptyWithItsDefaultExtension) {
     EXPECT_EQ(file.stream, nullptr);
     EXPECT_EQ(file.path.Text(), nullptr);
     EXPECT_EQ(file.directory.Text(), nullptr);
@@ -32,7 +32,7 @@ TEST_F(FileSpecTest, StartsEmptyWithItsDefaultExtension) {
     EXPECT_EQ(file.modified, 0);
 }
 
-TEST_F(FileSpecTest, SetDirAndNameJoinsWithOneBackslash) {
+TEST_F(WorkingFileTest, SetDirAndNameJoinsWithOneBackslash) {
     struct Case {
         const char* directory;
         const char* name;
@@ -50,13 +50,13 @@ TEST_F(FileSpecTest, SetDirAndNameJoinsWithOneBackslash) {
     }
 }
 
-TEST_F(FileSpecTest, SetDirAndNameAcceptsItsOwnTexts) {
+TEST_F(WorkingFileTest, SetDirAndNameAcceptsItsOwnTexts) {
     file.SetDirAndName("C:\\DATA", "A.PX");
     file.SetDirAndName(file.directory.Text(), file.title.Text());
     EXPECT_EQ(Str(file.path), "C:\\DATA\\A.PX");
 }
 
-TEST_F(FileSpecTest, SetPathCutsTheDirectoryAtTheLastBackslashOrBehindTheColon) {
+TEST_F(WorkingFileTest, SetPathCutsTheDirectoryAtTheLastBackslashOrBehindTheColon) {
     struct Case {
         const char* name;
         const char* directory;
@@ -75,14 +75,14 @@ TEST_F(FileSpecTest, SetPathCutsTheDirectoryAtTheLastBackslashOrBehindTheColon) 
     EXPECT_TRUE(notice.boxes.empty());
 }
 
-TEST_F(FileSpecTest, SetPathTakesTheTitleThePlatformGives) {
+TEST_F(WorkingFileTest, SetPathTakesTheTitleThePlatformGives) {
     EXPECT_EQ(file.SetPath("C:\\DATA\\A.PX"), 1);
     EXPECT_EQ(Str(file.title), "A.PX");
     ASSERT_EQ(dialogs.titleAsked.size(), 1u);
     EXPECT_EQ(dialogs.titleAsked[0], "C:\\DATA\\A.PX");
 }
 
-TEST_F(FileSpecTest, SetPathRefusesANameThePlatformRefusesAndChangesNothing) {
+TEST_F(WorkingFileTest, SetPathRefusesANameThePlatformRefusesAndChangesNothing) {
     file.SetPath("C:\\DATA\\A.PX");
     dialogs.refuseTitles = true;
     EXPECT_EQ(file.SetPath("C:\\DATA\\B*.PX"), 0);
@@ -96,7 +96,7 @@ TEST_F(FileSpecTest, SetPathRefusesANameThePlatformRefusesAndChangesNothing) {
     EXPECT_EQ(Str(file.title), "A.PX");
 }
 
-TEST_F(FileSpecTest, SetPathTakesAtMost260Characters) {
+TEST_F(WorkingFileTest, SetPathTakesAtMost260Characters) {
     const std::string longest = "C:\\" + std::string(257, 'A');
     EXPECT_EQ(file.SetPath(longest.c_str()), 1);
     const std::string tooLong = longest + "B";
@@ -107,14 +107,14 @@ TEST_F(FileSpecTest, SetPathTakesAtMost260Characters) {
     EXPECT_EQ(Str(file.path), longest);
 }
 
-TEST_F(FileSpecTest, ChooseWithoutDialogGivesThePathOrNull) {
+TEST_F(WorkingFileTest, ChooseWithoutDialogGivesThePathOrNull) {
     EXPECT_EQ(file.Choose('n', Owner, Filter), nullptr);
     file.SetPath("C:\\A.PX");
     EXPECT_STREQ(file.Choose('n', Owner, Filter), "C:\\A.PX");
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(FileSpecTest, OpenDialogStartsEmptyInTheDirectoryAndMustFindTheFile) {
+TEST_F(WorkingFileTest, OpenDialogStartsEmptyInTheDirectoryAndMustFindTheFile) {
     file.SetPath("C:\\DATA\\OLD.PX");
     dialogs.CancelNext();
     file.Choose('r', Owner, Filter);
@@ -130,7 +130,7 @@ TEST_F(FileSpecTest, OpenDialogStartsEmptyInTheDirectoryAndMustFindTheFile) {
     EXPECT_EQ(shown.flags, 0x1004u);
 }
 
-TEST_F(FileSpecTest, SaveDialogProposesTheTitleAndAsksBeforeOverwriting) {
+TEST_F(WorkingFileTest, SaveDialogProposesTheTitleAndAsksBeforeOverwriting) {
     file.SetPath("C:\\DATA\\OLD.PX");
     dialogs.CancelNext();
     file.Choose('w', Owner, Filter);
@@ -143,7 +143,7 @@ TEST_F(FileSpecTest, SaveDialogProposesTheTitleAndAsksBeforeOverwriting) {
     EXPECT_EQ(shown.flags, 0x8806u);
 }
 
-TEST_F(FileSpecTest, DialogsOfANewNameStartInTheCurrentDirectoryWithoutExtension) {
+TEST_F(WorkingFileTest, DialogsOfANewNameStartInTheCurrentDirectoryWithoutExtension) {
     FileSpec plain;
     dialogs.CancelNext();
     plain.Choose('w', Owner, Filter);
@@ -153,7 +153,7 @@ TEST_F(FileSpecTest, DialogsOfANewNameStartInTheCurrentDirectoryWithoutExtension
     EXPECT_FALSE(dialogs.shown[0].hasDefaultExtension);
 }
 
-TEST_F(FileSpecTest, AChosenNameSetsPathTitleAndDirectory) {
+TEST_F(WorkingFileTest, AChosenNameSetsPathTitleAndDirectory) {
     struct Case {
         const char* chosen;
         unsigned offset;
@@ -173,7 +173,7 @@ TEST_F(FileSpecTest, AChosenNameSetsPathTitleAndDirectory) {
     }
 }
 
-TEST_F(FileSpecTest, ACancelledDialogChangesNothing) {
+TEST_F(WorkingFileTest, ACancelledDialogChangesNothing) {
     file.SetPath("C:\\DATA\\OLD.PX");
     for (char mode : {'r', 'w'}) {
         dialogs.CancelNext();
@@ -185,7 +185,7 @@ TEST_F(FileSpecTest, ACancelledDialogChangesNothing) {
     EXPECT_TRUE(notice.boxes.empty());
 }
 
-TEST_F(FileSpecTest, OpenDialogsStartAtTheFilterLastPickedEvenWhenCancelled) {
+TEST_F(WorkingFileTest, OpenDialogsStartAtTheFilterLastPickedEvenWhenCancelled) {
     dialogs.ChooseNext("C:\\A.TXT", 3, 2);
     file.Choose('r', Owner, Filter);
     dialogs.CancelNext(3);
@@ -205,7 +205,7 @@ TEST_F(FileSpecTest, OpenDialogsStartAtTheFilterLastPickedEvenWhenCancelled) {
     EXPECT_EQ(dialogs.shown[4].filterIndex, 1u);
 }
 
-TEST_F(FileSpecTest, ClearForgetsTheNameAndTheModifiedFlagOnly) {
+TEST_F(WorkingFileTest, ClearForgetsTheNameAndTheModifiedFlagOnly) {
     file.SetPath("C:\\DATA\\A.PX");
     file.modified = 1;
     file.foreign = 1;
@@ -218,7 +218,7 @@ TEST_F(FileSpecTest, ClearForgetsTheNameAndTheModifiedFlagOnly) {
     EXPECT_EQ(Str(file.defaultExtension), "px");
 }
 
-class FileSpecOpenTest : public FileSpecTest {
+class WorkingFileOpenTest : public WorkingFileTest {
 protected:
     void SetUp() override {
         name = ::testing::TempDir() + "filespec-open.px";
@@ -232,7 +232,7 @@ protected:
     std::string name;
 };
 
-TEST_F(FileSpecOpenTest, ANamedFileOpensWithoutDialog) {
+TEST_F(WorkingFileOpenTest, ANamedFileOpensWithoutDialog) {
     file.SetPath(name.c_str());
     std::FILE* stream = file.Open(0, "rb", Owner, Filter);
     ASSERT_NE(stream, nullptr);
@@ -245,7 +245,7 @@ TEST_F(FileSpecOpenTest, ANamedFileOpensWithoutDialog) {
     EXPECT_EQ(file.stream, nullptr);
 }
 
-TEST_F(FileSpecOpenTest, WithoutANameOrWhenForcedTheDialogOfTheModeChooses) {
+TEST_F(WorkingFileOpenTest, WithoutANameOrWhenForcedTheDialogOfTheModeChooses) {
     dialogs.ChooseNext(name, 0);
     ASSERT_NE(file.Open(0, "rb", Owner, Filter), nullptr);
     dialogs.ChooseNext(name, 0);
@@ -255,7 +255,7 @@ TEST_F(FileSpecOpenTest, WithoutANameOrWhenForcedTheDialogOfTheModeChooses) {
     EXPECT_FALSE(dialogs.shown[1].open);
 }
 
-TEST_F(FileSpecOpenTest, ACancelledDialogClosesTheOldStreamAndOpensNothing) {
+TEST_F(WorkingFileOpenTest, ACancelledDialogClosesTheOldStreamAndOpensNothing) {
     file.SetPath(name.c_str());
     ASSERT_NE(file.Open(0, "rb", Owner, Filter), nullptr);
     dialogs.CancelNext();
@@ -264,7 +264,7 @@ TEST_F(FileSpecOpenTest, ACancelledDialogClosesTheOldStreamAndOpensNothing) {
     EXPECT_TRUE(notice.boxes.empty());
 }
 
-TEST_F(FileSpecOpenTest, AFileThatCannotBeOpenedIsReportedWithItsPath) {
+TEST_F(WorkingFileOpenTest, AFileThatCannotBeOpenedIsReportedWithItsPath) {
     const std::string missing = name + ".missing/none.px";
     file.SetPath(missing.c_str());
     EXPECT_EQ(file.Open(0, "rb", Owner, Filter), nullptr);

@@ -1,4 +1,4 @@
-#include "framework/FileSpec.h"
+#include "framework/WorkingFile.h"
 
 #include "framework/FileDialogs.h"
 

@@ -1,8 +1,8 @@
 #pragma once
-// A file name being worked on (full path, directory and title), the stream
-// opened on it, and two flags its user keeps with it. Names are chosen with
-// the common open and save dialogs or set directly; opening reports its own
-// failures with a message box.
+// FileSpec: a file name being worked on (full path, directory and title),
+// the stream opened on it, and two flags its user keeps with it. Names are
+// chosen with the common open and save dialogs or set directly; opening
+// reports its own failures with a message box.
 #include "framework/Notice.h"
 #include "framework/SimpleString.h"
 
