@@ -260,31 +260,9 @@ TEST_F(MainWindow, AMissingFileOnTheCommandLineIsReportedAndTheProgramStartsEmpt
     EXPECT_TRUE(pellix.Tape().empty());
 }
 
-// The probe library's hook that keeps every program from creating a window
-// of the calculator's main class, for as long as the object lives.
-class MainWindowRefused {
-public:
-    MainWindowRefused() : library_(LoadLibraryA(ProgramPath("program_probe.dll").c_str())) {
-        auto hook = library_ ? reinterpret_cast<HOOKPROC>(
-                                   reinterpret_cast<void*>(GetProcAddress(library_, "RefuseMainWindowHook")))
-                             : nullptr;
-        if (hook) hook_ = SetWindowsHookExA(WH_CBT, hook, library_, 0);
-    }
-    MainWindowRefused(const MainWindowRefused&) = delete;
-    MainWindowRefused& operator=(const MainWindowRefused&) = delete;
-    ~MainWindowRefused() {
-        if (hook_) UnhookWindowsHookEx(hook_);
-        if (library_) FreeLibrary(library_);
-    }
-    bool Ready() const { return hook_ != nullptr; }
-
-private:
-    HMODULE library_;
-    HHOOK hook_ = nullptr;
-};
-
 TEST_F(MainWindow, WhenTheWindowCannotBeCreatedTheProgramSaysSoAndEndsWithAnError) {
-    MainWindowRefused refused;
+    // Every program is kept from creating a window of the main class.
+    const ProbeHook refused(WH_CBT, "RefuseMainWindowHook", 0);
     ASSERT_TRUE(refused.Ready());
     ASSERT_TRUE(pellix.program.Start(ProgramPath("pellix.exe")));
     HWND box = nullptr;

@@ -21,6 +21,9 @@ namespace {
 
 // Lines of a full tape.
 constexpr int FullTape = 300;
+// The child windows of the calculator's main window: the panels' 52
+// controls, their 6 dialogs, the tape and the entry line.
+constexpr const char* ChildControls = "60";
 
 double Now() {
     static const double ticksPerMs = [] {
@@ -153,10 +156,10 @@ struct StartupFigures {
     std::vector<double> minimal, controls, pellix;
 };
 
-void TimeStart(const char* exeName, const char* className, std::vector<double>& runs) {
-    TimedStart program(exeName, "", className);
-    EXPECT_TRUE(program.Painted()) << exeName;
-    EXPECT_FALSE(program.ShowsDialog()) << exeName;
+void TimeStart(const char* exeName, const char* arguments, const char* className, std::vector<double>& runs) {
+    TimedStart program(exeName, arguments, className);
+    EXPECT_TRUE(program.Painted()) << exeName << " " << arguments;
+    EXPECT_FALSE(program.ShowsDialog()) << exeName << " " << arguments;
     if (program.Painted()) runs.push_back(program.milliseconds);
 }
 
@@ -164,12 +167,12 @@ StartupFigures MeasureStartups(int rounds) {
     StartupFigures figures;
     PlainSettings();
     { TimedStart warm("minimal_window.exe", "", "MinimalWindow"); }
-    { TimedStart warm("controls_window.exe", "", "ControlsWindow"); }
+    { TimedStart warm("minimal_window.exe", ChildControls, "MinimalWindow"); }
     { TimedStart warm("pellix.exe", "", "Pellix"); }
     for (int round = 0; round < rounds; ++round) {
-        TimeStart("minimal_window.exe", "MinimalWindow", figures.minimal);
-        TimeStart("controls_window.exe", "ControlsWindow", figures.controls);
-        TimeStart("pellix.exe", "Pellix", figures.pellix);
+        TimeStart("minimal_window.exe", "", "MinimalWindow", figures.minimal);
+        TimeStart("minimal_window.exe", ChildControls, "MinimalWindow", figures.controls);
+        TimeStart("pellix.exe", "", "Pellix", figures.pellix);
     }
     return figures;
 }

@@ -9,24 +9,41 @@
 
 namespace harness {
 
-class ProgramProbe {
+// One hook procedure of the probe library, installed for as long as the
+// object lives: on one thread, or on every thread when `thread` is 0.
+class ProbeHook {
 public:
-    // Hooks the thread of `window` (a top-level window of the program).
-    explicit ProgramProbe(HWND window) : window_(window) {
-        library_ = LoadLibraryA(ProgramPath("program_probe.dll").c_str());
-        const DWORD thread = GetWindowThreadProcessId(window, nullptr);
-        menuHook_ = Hook(WH_CALLWNDPROC, "MenuProbeHook", thread);
-        postedHook_ = Hook(WH_GETMESSAGE, "PostedProbeHook", thread);
+    ProbeHook(int kind, const char* procedure, DWORD thread)
+        : library_(LoadLibraryA(ProgramPath("program_probe.dll").c_str())) {
+        auto hook = library_ ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(library_, procedure)))
+                             : nullptr;
+        if (hook) hook_ = SetWindowsHookExA(kind, hook, library_, thread);
     }
-    ProgramProbe(const ProgramProbe&) = delete;
-    ProgramProbe& operator=(const ProgramProbe&) = delete;
-    ~ProgramProbe() {
-        if (menuHook_) UnhookWindowsHookEx(menuHook_);
-        if (postedHook_) UnhookWindowsHookEx(postedHook_);
+    ProbeHook(const ProbeHook&) = delete;
+    ProbeHook& operator=(const ProbeHook&) = delete;
+    ~ProbeHook() {
+        if (hook_) UnhookWindowsHookEx(hook_);
         if (library_) FreeLibrary(library_);
     }
 
-    bool Ready() const { return menuHook_ && postedHook_; }
+    bool Ready() const { return hook_ != nullptr; }
+
+private:
+    HMODULE library_;
+    HHOOK hook_ = nullptr;
+};
+
+class ProgramProbe {
+public:
+    // Hooks the thread of `window` (a top-level window of the program).
+    explicit ProgramProbe(HWND window)
+        : window_(window),
+          menuHook_(WH_CALLWNDPROC, "MenuProbeHook", GetWindowThreadProcessId(window, nullptr)),
+          postedHook_(WH_GETMESSAGE, "PostedProbeHook", GetWindowThreadProcessId(window, nullptr)) {}
+    ProgramProbe(const ProgramProbe&) = delete;
+    ProgramProbe& operator=(const ProgramProbe&) = delete;
+
+    bool Ready() const { return menuHook_.Ready() && postedHook_.Ready(); }
 
     // GetMenuState of a command in the window's menu (or its system menu);
     // 0xFFFFFFFF when there is no such item or no answer came.
@@ -59,12 +76,6 @@ public:
     }
 
 private:
-    HHOOK Hook(int kind, const char* procedure, DWORD thread) const {
-        auto hook = library_ ? reinterpret_cast<HOOKPROC>(reinterpret_cast<void*>(GetProcAddress(library_, procedure)))
-                             : nullptr;
-        return hook ? SetWindowsHookExA(kind, hook, library_, thread) : nullptr;
-    }
-
     UINT AskMenu(WPARAM item, LPARAM which) const {
         RemovePropA(window_, "PellixMenuProbe");
         DWORD_PTR result = 0;
@@ -75,9 +86,8 @@ private:
     }
 
     HWND window_;
-    HMODULE library_ = nullptr;
-    HHOOK menuHook_ = nullptr;
-    HHOOK postedHook_ = nullptr;
+    ProbeHook menuHook_;
+    ProbeHook postedHook_;
     UINT_PTR posted_ = 0;
 };
 

@@ -64,7 +64,9 @@ TEST_F(Settings, StoredSettingsApplyAtStartAndAreSavedAgainUnchanged) {
 
     SaveSettings();
     for (const auto& key : stored) {
-        if (key.first != "Tips") EXPECT_EQ(StoredSetting(key.first.c_str()), key.second) << key.first;
+        if (key.first != "Tips") {
+            EXPECT_EQ(StoredSetting(key.first.c_str()), key.second) << key.first;
+        }
     }
 }
 
