@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 
@@ -221,7 +223,11 @@ TEST_F(WorkingFileTest, ClearForgetsTheNameAndTheModifiedFlagOnly) {
 class WorkingFileOpenTest : public WorkingFileTest {
 protected:
     void SetUp() override {
-        name = ::testing::TempDir() + "filespec-open.px";
+        // ctest runs every test, and its sanitized twin, in a process of its
+        // own at the same time: each needs a file no other one removes.
+        name = ::testing::TempDir() + "working-file-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+               std::to_string(getpid()) + ".px";
         std::FILE* f = std::fopen(name.c_str(), "wb");
         ASSERT_NE(f, nullptr);
         std::fputs("tape", f);
@@ -276,7 +282,7 @@ TEST_F(WorkingFileOpenTest, AFileThatCannotBeOpenedIsReportedWithItsPath) {
     EXPECT_EQ(notice.boxes[0].style, NoticeStyle::IconWarning);
 }
 
-TEST(FileSpecPortable, WithoutPlatformDialogsNamesAreCheckedAndDialogsCancel) {
+TEST(WorkingFilePortable, WithoutPlatformDialogsNamesAreCheckedAndDialogsCancel) {
     SetCurrentFileDialogs(nullptr);
     RecordingNotice notice;
     FileSpec file;
