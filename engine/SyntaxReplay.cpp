@@ -2,6 +2,7 @@
 // Reuse Number and Reuse Lines, and the default entry of pasted numbers.
 #include <vector>
 
+#include "engine/BatchUpdate.h"
 #include "engine/NumberGlobals.h"
 #include "engine/Syntax.h"
 #include "engine/SyntaxGlobals.h"
@@ -82,8 +83,8 @@ void Syntax::Recalculate() {
     tape.EndLineEdit(true, false);
     TapeLine* line = tape.SeekSegmentStart();
 
+    BatchUpdate batch(tape, entry);
     replaying = true;
-    entry.SetRedraw(false);
     const UnitsOverride live{PendingUnits, restoreUnits, entry.number.Code()};
     std::unique_ptr<CalcState> saved = SwapState(NewState());
     ShowResult(0.0, EntryState::Operator);
@@ -107,8 +108,6 @@ void Syntax::Recalculate() {
         entry.number.SetFormat(live.entryCode);
     }
     entry.SetValue(state->displayValue, 1);
-    entry.SetRedraw(true);
-    tape.Repaint();
 }
 
 // The selected lines are copied first: re-entering them appends lines, and a
@@ -127,6 +126,7 @@ void Syntax::ReuseLines() {
     copies.reserve(selected.size());
     for (const TapeLine* line : selected) copies.push_back(*line);
 
+    BatchUpdate batch(tape, entry);
     reusing = true;
     lastReplayedOp = 0;
     for (TapeLine& line : copies) ReplayLine(&line, 0.0, 0);

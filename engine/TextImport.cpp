@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "engine/BatchUpdate.h"
 #include "engine/NumberGlobals.h"
 #include "engine/Syntax.h"
 #include "engine/SyntaxGlobals.h"
@@ -127,6 +128,7 @@ bool Syntax::EnterData(const void* data, std::size_t size, unsigned kind, std::u
     tape.EndLineEdit(true, true);
     tape.SeekFirstInserted();
     inserting = tape.FirstSelected() != nullptr;
+    BatchUpdate batch(tape, entry);
 
     bool result = false;
     if (!data) {

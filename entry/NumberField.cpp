@@ -163,7 +163,7 @@ void NumberField::ToggleAutoDecimal() {
 std::string NumberField::GetText() const { return EditingInPlace() ? control->Text() : text; }
 
 void NumberField::Refresh() {
-    if (control) control->Show(DisplayText());
+    if (control && !held) control->Show(DisplayText());
 }
 
 const char* NumberField::DisplayText() {
@@ -182,6 +182,10 @@ bool NumberField::CommitText(const char* controlText, int length) {
     return changed;
 }
 
+// The text goes in while the control still does not draw: it then paints
+// once, when redrawing is back on.
 void NumberField::SetRedraw(bool on) {
+    held = !on;
+    if (on) Refresh();
     if (control) control->SetRedraw(on);
 }

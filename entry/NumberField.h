@@ -63,8 +63,9 @@ public:
     // control detaches itself before it goes.
     void AttachControl(EntryControl* newControl) { control = newControl; }
     EntryControl* Control() const { return control; }
-    // Switches the control's redrawing (during a recalculation); nothing
-    // without a control.
+    // Switches the control's redrawing (during a batch of entries); nothing
+    // without a control. While it is off the control is not given the texts
+    // to show; switched on again, it shows the current one.
     void SetRedraw(bool on);
 
     // Set by an in-place edit that committed a changed number; cleared by
@@ -88,4 +89,5 @@ private:
     int colonCount = 0;
     bool valueValid = false;  // number's value equals the value of the text
     EntryControl* control = nullptr;
+    bool held = false;  // redrawing is off: the control's text waits
 };

@@ -54,8 +54,9 @@ bool Tape::Append(std::unique_ptr<TapeLine> line) {
     const bool total = line->symbol == 'T';
     Place(lines.end(), std::move(line));
     file.modified = 1;
-    if (listBox) {
-        listBox->AddItem(id);
+    if (batchDepth) batchAppended = true;
+    if (TapeListBox* box = LiveListBox()) {
+        box->AddItem(id);
         ShowNewestLines();
     }
     if (total) afterTotal = true;
@@ -63,9 +64,7 @@ bool Tape::Append(std::unique_ptr<TapeLine> line) {
 }
 
 bool Tape::Insert(std::unique_ptr<TapeLine> line) {
-    int index = 0;
-    if (!listBox || listBox->SelectedItems(&index, 1) != 1) return Append(std::move(line));
-    const LineList::iterator before = FindPosition(Find(listBox->ItemData(index)));
+    const LineList::iterator before = FindPosition(FirstSelected());
     if (before == lines.end()) return Append(std::move(line));
 
     if (Count() >= TapeCapacity) {
@@ -75,7 +74,6 @@ bool Tape::Insert(std::unique_ptr<TapeLine> line) {
             return false;
         }
         DropFirstLine();
-        --index;
     }
     TapeLine* added = line.get();
     Place(before, std::move(line));
@@ -83,7 +81,7 @@ bool Tape::Insert(std::unique_ptr<TapeLine> line) {
     // the first line, which covers it.
     if (!firstInserted && !firstInsertedGone) firstInserted = added;
     file.modified = 1;
-    listBox->InsertItem(index, IdOf(added));
+    if (TapeListBox* box = LiveListBox()) box->InsertItem(IndexOf(added), IdOf(added));
     return true;
 }
 
@@ -124,7 +122,7 @@ bool Tape::Clear(bool skipConfirmation) {
     EndLineEdit(false, true);
     if (!skipConfirmation && !ConfirmDiscard()) return false;
     if (listBox) {
-        listBox->ResetContent();
+        if (TapeListBox* box = LiveListBox()) box->ResetContent();
         host.SetSelectionFlag(false);
         host.FocusMainWindow();
     }
@@ -140,10 +138,10 @@ void Tape::DeleteAll() {
 
 void Tape::DropFirstLine() {
     Erase(lines.begin());
-    if (listBox) {
-        listBox->SetRedraw(false);
-        listBox->DeleteItem(0);
-        listBox->SetRedraw(true);
+    if (TapeListBox* box = LiveListBox()) {
+        box->SetRedraw(false);
+        box->DeleteItem(0);
+        box->SetRedraw(true);
     }
 }
 
@@ -161,6 +159,10 @@ Tape::LineList::iterator Tape::Erase(LineList::iterator at) {
         firstInserted = nullptr;
         firstInsertedGone = true;
     }
+    if (batchDepth) {
+        batchReshaped = true;
+        batchSelection.erase(std::remove(batchSelection.begin(), batchSelection.end(), line), batchSelection.end());
+    }
     const bool atPosition = position == at;
     const LineList::iterator next = std::next(at);
     if (spareNode.empty()) {
@@ -176,6 +178,7 @@ Tape::LineList::iterator Tape::Erase(LineList::iterator at) {
 // Inserts the line before `before`, in the spare node when there is one.
 // Like an insertion into the list, this leaves every iterator valid.
 void Tape::Place(LineList::iterator before, std::unique_ptr<TapeLine> line) {
+    if (batchDepth) batchReshaped = true;
     if (spareNode.empty()) {
         lines.insert(before, std::move(line));
         return;
@@ -188,6 +191,10 @@ void Tape::Place(LineList::iterator before, std::unique_ptr<TapeLine> line) {
 
 int Tape::SelectedLines(std::vector<TapeLine*>& out) const {
     out.clear();
+    if (batchDepth) {
+        out = batchSelection;
+        return static_cast<int>(out.size());
+    }
     const int count = listBox ? listBox->SelectedCount() : 0;
     if (count <= 0) return 0;
     std::vector<int> indices(static_cast<std::size_t>(count));
@@ -198,12 +205,13 @@ int Tape::SelectedLines(std::vector<TapeLine*>& out) const {
 }
 
 TapeLine* Tape::FirstSelected() const {
+    if (batchDepth) return batchSelection.empty() ? nullptr : batchSelection.front();
     int index = 0;
     if (!listBox || listBox->SelectedItems(&index, 1) != 1) return nullptr;
     return Find(listBox->ItemData(index));
 }
 
-bool Tape::CanSelectByCommand() const { return listBox && !lines.empty(); }
+bool Tape::CanSelectByCommand() const { return LiveListBox() && !lines.empty(); }
 
 void Tape::SelectAll() {
     if (!CanSelectByCommand()) return;
@@ -296,7 +304,7 @@ bool Tape::IsCalculated(const TapeLine& line) {
 }
 
 void Tape::Repaint() {
-    if (listBox) listBox->Repaint();
+    if (TapeListBox* box = LiveListBox()) box->Repaint();
 }
 
 // ---- In-place editing -------------------------------------------------------
@@ -335,7 +343,7 @@ void Tape::EndLineEdit(bool take, bool notify) {
 // ---- The list box -----------------------------------------------------------
 
 void Tape::FillListBox() {
-    if (!listBox) return;
+    if (!LiveListBox()) return;
     listBox->SetRedraw(false);
     for (const std::unique_ptr<TapeLine>& line : lines) listBox->AddItem(IdOf(line.get()));
     ShowNewestLines();
@@ -344,7 +352,7 @@ void Tape::FillListBox() {
 }
 
 void Tape::ShowNewestLines() {
-    if (listBox && Count() > visibleLines) listBox->SetTopIndex(Count() - visibleLines);
+    if (LiveListBox() && Count() > visibleLines) listBox->SetTopIndex(Count() - visibleLines);
 }
 
 // ---- Reading the lines ------------------------------------------------------

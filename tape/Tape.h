@@ -117,6 +117,21 @@ public:
     // tape holds more lines than it shows.
     void ShowNewestLines();
 
+    // ==== Batches (tape/TapeBatch.cpp) =======================================
+    // A batch brackets many changes (pasted or imported numbers, reused lines,
+    // a recalculation) so that the list box is brought up to date once instead
+    // of once per line. Pairs nest; only the outermost one counts. In between,
+    // lines change in the model only: the list box keeps its items, and the
+    // selection is the one the batch began with, less the lines that left the
+    // tape. The outermost EndBatch refills the list box with redrawing off
+    // when lines were added or removed (selecting those lines again), scrolls
+    // it once (to the newest lines when lines were appended, else back to its
+    // top line) and repaints it once. Nothing is touched without a list box.
+    void BeginBatch();
+    void EndBatch();
+    bool InBatch() const { return batchDepth > 0; }
+    // ==== End of batches =====================================================
+
     // ---- Reading the lines --------------------------------------------------
     const LineList& Lines() const { return lines; }
     int Count() const { return static_cast<int>(lines.size()); }
@@ -186,8 +201,18 @@ private:
     LineList::iterator FindPosition(const TapeLine* line);
     bool CanSelectByCommand() const;
 
+    // The list box while it takes changes line by line: null while hidden
+    // and during a batch.
+    TapeListBox* LiveListBox() const { return batchDepth ? nullptr : listBox; }
+    void RefillListBox();
+
     TapeHost& host;
     TapeListBox* listBox = nullptr;
+    int batchDepth = 0;
+    std::vector<TapeLine*> batchSelection;  // in tape order
+    int batchTopIndex = 0;
+    bool batchReshaped = false;  // lines were added or removed
+    bool batchAppended = false;
     std::unique_ptr<LineEditor> editor;
     // The list node of the last line erased, emptied, for the next line that
     // is placed: a full tape that keeps rolling over allocates no nodes.

@@ -9,7 +9,17 @@ public:
 
 NoWaitCursor none;
 WaitCursor* current = &none;
+int scopes = 0;  // WaitCursorScope objects alive
 }  // namespace
+
+WaitCursorScope::WaitCursorScope(WindowRef window) : outermost(scopes++ == 0) {
+    if (outermost) previous = CurrentWaitCursor().Begin(window);
+}
+
+WaitCursorScope::~WaitCursorScope() {
+    --scopes;
+    if (outermost) CurrentWaitCursor().End(previous);
+}
 
 WaitCursor& CurrentWaitCursor() { return *current; }
 

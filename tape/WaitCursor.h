@@ -24,14 +24,17 @@ protected:
 WaitCursor& CurrentWaitCursor();
 void SetCurrentWaitCursor(WaitCursor* cursor);
 
-// The wait cursor for the life of the object.
+// The wait cursor for the life of the object. One inside another (a batch
+// of entries inside a file import) leaves the outer one's cursor and capture
+// alone.
 class WaitCursorScope {
 public:
-    explicit WaitCursorScope(WindowRef window) : previous(CurrentWaitCursor().Begin(window)) {}
-    ~WaitCursorScope() { CurrentWaitCursor().End(previous); }
+    explicit WaitCursorScope(WindowRef window);
+    ~WaitCursorScope();
     WaitCursorScope(const WaitCursorScope&) = delete;
     WaitCursorScope& operator=(const WaitCursorScope&) = delete;
 
 private:
-    std::uintptr_t previous;
+    bool outermost;
+    std::uintptr_t previous = 0;
 };

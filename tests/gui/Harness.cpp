@@ -1,9 +1,11 @@
 #include "tests/gui/Harness.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 
 namespace harness {
@@ -167,6 +169,20 @@ bool WriteBitmap(const std::string& path, HBITMAP bitmap, HDC dc, int width, int
     return bool(out);
 }
 
+// Replies to SendAndWait's messages by send number. A reply reaches this
+// thread's callback while it looks at its queue; one that comes after the
+// wait has given up finds no entry and is dropped.
+struct Reply {
+    bool done = false;
+    LRESULT result = 0;
+};
+std::map<ULONG_PTR, Reply> replies;
+
+void CALLBACK ReplyArrived(HWND, UINT, ULONG_PTR send, LRESULT result) {
+    const auto it = replies.find(send);
+    if (it != replies.end()) it->second = {true, result};
+}
+
 }  // namespace
 
 std::vector<DWORD> ScreenPixels(const RECT& area) {
@@ -303,22 +319,52 @@ void PressButton(HWND dialog, int controlId) {
                  reinterpret_cast<LPARAM>(button));
 }
 
+// A modal loop handles sent messages too, so this returns also while the
+// window's program waits in a message box.
 void Sync(HWND window) {
     DWORD_PTR result = 0;
-    SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result);
+    SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_NORMAL, Patience, &result);
+}
+
+LRESULT SendAndWait(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD timeoutMs) {
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    std::vector<HWND> shownBefore;
+    for (HWND dialog : WindowsOfProcess(processId, "#32770"))
+        if (IsWindowVisible(dialog)) shownBefore.push_back(dialog);
+    auto newDialogShown = [&] {
+        for (HWND dialog : WindowsOfProcess(processId, "#32770"))
+            if (IsWindowVisible(dialog) &&
+                std::find(shownBefore.begin(), shownBefore.end(), dialog) == shownBefore.end())
+                return true;
+        return false;
+    };
+
+    static ULONG_PTR lastSend = 0;
+    const ULONG_PTR send = ++lastSend;
+    replies[send];
+    if (!SendMessageCallbackA(window, message, wParam, lParam, ReplyArrived, send)) {
+        replies.erase(send);
+        return 0;
+    }
+    MSG pending{};
+    const DWORD start = GetTickCount();
+    while (!replies[send].done && GetTickCount() - start < timeoutMs) {
+        PeekMessageA(&pending, nullptr, 0, 0, PM_NOREMOVE);
+        if (replies[send].done || newDialogShown()) break;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+    const LRESULT result = replies[send].result;
+    replies.erase(send);
+    return result;
 }
 
 void SendChars(HWND window, const std::string& text) {
-    for (unsigned char ch : text) {
-        DWORD_PTR result = 0;
-        SendMessageTimeoutA(window, WM_CHAR, ch, 1, SMTO_NORMAL, 2000, &result);
-    }
+    for (unsigned char ch : text) SendAndWait(window, WM_CHAR, ch, 1);
 }
 
 LRESULT SendCommand(HWND window, WPARAM id, LPARAM lParam, DWORD timeoutMs) {
-    DWORD_PTR result = 0;
-    SendMessageTimeoutA(window, WM_COMMAND, id, lParam, SMTO_NORMAL, timeoutMs, &result);
-    return static_cast<LRESULT>(result);
+    return SendAndWait(window, WM_COMMAND, id, lParam, timeoutMs);
 }
 
 void PostCommand(HWND window, WPARAM id, LPARAM lParam) {

@@ -10,6 +10,11 @@
 
 namespace harness {
 
+// How long a wait for something that is expected to happen lasts at most: a
+// condition is waited for, never a fixed time, and a slow machine only makes
+// it take longer.
+constexpr DWORD Patience = 60000;
+
 // Full Windows path of a program built beside the driver ("pellix.exe",
 // "install.exe"); the driver lives two folders below them.
 std::string ProgramPath(const std::string& exeName);
@@ -31,7 +36,7 @@ public:
     DWORD Id() const { return info_.dwProcessId; }
     bool Running() const;
     // Waits for the process to end; returns false on timeout.
-    bool WaitForExit(DWORD timeoutMs = 10000);
+    bool WaitForExit(DWORD timeoutMs = Patience);
     DWORD ExitCode() const;
     void Kill();
 
@@ -40,15 +45,15 @@ private:
 };
 
 // Polls FindWindowA until the window exists; 0 on timeout.
-HWND WaitForWindow(const char* className, const char* title, DWORD timeoutMs = 10000);
+HWND WaitForWindow(const char* className, const char* title, DWORD timeoutMs = Patience);
 
 // Top-level windows of a process, optionally only of one class.
 std::vector<HWND> WindowsOfProcess(DWORD processId, const char* className = nullptr);
 
 // A dialog (class "#32770") of the process that is visible; 0 on timeout.
-HWND WaitForDialog(DWORD processId, DWORD timeoutMs = 5000);
+HWND WaitForDialog(DWORD processId, DWORD timeoutMs = Patience);
 // Waits until the process shows no dialog any more.
-bool WaitForNoDialog(DWORD processId, DWORD timeoutMs = 5000);
+bool WaitForNoDialog(DWORD processId, DWORD timeoutMs = Patience);
 
 // What a message box shows.
 struct BoxInfo {
@@ -66,12 +71,16 @@ void PressButton(HWND dialog, int controlId);
 // Waits until the window's thread has handled everything sent so far.
 void Sync(HWND window);
 
-// Sends each character as WM_CHAR and waits until it is handled (or a
-// modal box it opened is waiting for an answer).
+// Sends a message and waits until the window has handled it, or until a
+// dialog of its program that was not shown before is shown (the message
+// opened a modal box that now waits for an answer), at most `timeoutMs`.
+// Returns the handler's result, or 0 when it has not returned.
+LRESULT SendAndWait(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWORD timeoutMs = Patience);
+// Sends each character as WM_CHAR and waits as SendAndWait does.
 void SendChars(HWND window, const std::string& text);
-// WM_COMMAND with wParam `id` and lParam `lParam`, sent synchronously (with a
-// time-out, so a command that opens a modal box returns to the test).
-LRESULT SendCommand(HWND window, WPARAM id, LPARAM lParam = 0, DWORD timeoutMs = 2000);
+// WM_COMMAND with wParam `id` and lParam `lParam`, waited for as SendAndWait
+// does (so a command that opens a modal box returns to the test).
+LRESULT SendCommand(HWND window, WPARAM id, LPARAM lParam = 0, DWORD timeoutMs = Patience);
 // Posts WM_COMMAND for commands whose handlers run modal loops.
 void PostCommand(HWND window, WPARAM id, LPARAM lParam = 0);
 
