@@ -347,12 +347,20 @@ LRESULT SendAndWait(HWND window, UINT message, WPARAM wParam, LPARAM lParam, DWO
         replies.erase(send);
         return 0;
     }
+    // Looking at the queue delivers the reply; the program's dialogs are
+    // looked at less often, as that asks the server about every window.
     MSG pending{};
     const DWORD start = GetTickCount();
-    while (!replies[send].done && GetTickCount() - start < timeoutMs) {
+    DWORD lookedAtDialogs = start;
+    for (;;) {
         PeekMessageA(&pending, nullptr, 0, 0, PM_NOREMOVE);
-        if (replies[send].done || newDialogShown()) break;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        const DWORD now = GetTickCount();
+        if (replies[send].done || now - start >= timeoutMs) break;
+        if (now - lookedAtDialogs >= 20) {
+            if (newDialogShown()) break;
+            lookedAtDialogs = now;
+        }
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
     }
     const LRESULT result = replies[send].result;
     replies.erase(send);

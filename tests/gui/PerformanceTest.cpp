@@ -15,6 +15,9 @@
 #include "tests/gui/CalculatorSession.h"
 #include "tests/gui/PellixDriver.h"
 
+// After the Win32 headers it builds on.
+#include <psapi.h>
+
 using namespace pellix_test;
 
 namespace {
@@ -104,6 +107,10 @@ public:
         if (!window) return;
         const double painted = PaintedAt(window);
         if (painted >= 0) milliseconds = painted - start;
+        PROCESS_MEMORY_COUNTERS memory{};
+        memory.cb = sizeof memory;
+        if (GetProcessMemoryInfo(info.hProcess, &memory, sizeof memory))
+            peakMiB = static_cast<double>(memory.PeakWorkingSetSize) / (1024.0 * 1024.0);
     }
     TimedStart(const TimedStart&) = delete;
     TimedStart& operator=(const TimedStart&) = delete;
@@ -133,6 +140,7 @@ public:
     PROCESS_INFORMATION info{};
     HWND window = nullptr;
     double milliseconds = -1;
+    double peakMiB = -1;  // peak working set once painted
 
 private:
     HWND VisibleWindow(const char* className, double timeoutMs) const {
@@ -154,13 +162,16 @@ void PlainSettings() { WriteSettings({{"Tips", "0"}}); }
 // start of each (which brings the files into the cache).
 struct StartupFigures {
     std::vector<double> minimal, controls, pellix;
+    std::vector<double> minimalMiB, pellixMiB;
 };
 
-void TimeStart(const char* exeName, const char* arguments, const char* className, std::vector<double>& runs) {
+void TimeStart(const char* exeName, const char* arguments, const char* className, std::vector<double>& runs,
+               std::vector<double>* peaks = nullptr) {
     TimedStart program(exeName, arguments, className);
     EXPECT_TRUE(program.Painted()) << exeName << " " << arguments;
     EXPECT_FALSE(program.ShowsDialog()) << exeName << " " << arguments;
     if (program.Painted()) runs.push_back(program.milliseconds);
+    if (peaks && program.peakMiB >= 0) peaks->push_back(program.peakMiB);
 }
 
 StartupFigures MeasureStartups(int rounds) {
@@ -170,9 +181,9 @@ StartupFigures MeasureStartups(int rounds) {
     { TimedStart warm("minimal_window.exe", ChildControls, "MinimalWindow"); }
     { TimedStart warm("pellix.exe", "", "Pellix"); }
     for (int round = 0; round < rounds; ++round) {
-        TimeStart("minimal_window.exe", "", "MinimalWindow", figures.minimal);
+        TimeStart("minimal_window.exe", "", "MinimalWindow", figures.minimal, &figures.minimalMiB);
         TimeStart("minimal_window.exe", ChildControls, "MinimalWindow", figures.controls);
-        TimeStart("pellix.exe", "", "Pellix", figures.pellix);
+        TimeStart("pellix.exe", "", "Pellix", figures.pellix, &figures.pellixMiB);
     }
     return figures;
 }
@@ -211,6 +222,58 @@ bool WriteWholeFile(const std::string& path, const std::string& text) {
     return written == text.size();
 }
 
+
+// The digits of the entry line, without separators.
+std::string EntryDigits(const calculator::Session& calc) {
+    std::string entry = calc.EntryText();
+    entry.erase(std::remove_if(entry.begin(), entry.end(), [](char c) { return c < '0' || c > '9'; }), entry.end());
+    return entry;
+}
+
+// One a line, 1 to `count`.
+std::string CountedLines(int count) {
+    std::string numbers;
+    for (int n = 1; n <= count; ++n) numbers += std::to_string(n) + "\r\n";
+    return numbers;
+}
+
+// The milliseconds from sending `command` until the window has handled it
+// and repainted everything.
+double TimeCommand(const calculator::Session& calc, WPARAM command) {
+    const double start = Now();
+    harness::SendCommand(calc.Main(), command);
+    const double painted = PaintedAt(calc.Main(), harness::Patience);
+    return painted < 0 ? -1 : painted - start;
+}
+
+// The file name field of the common open dialog (an edit, or a combo box's).
+HWND FileNameField(HWND dialog) {
+    if (HWND edit = GetDlgItem(dialog, edt1)) return edit;
+    HWND combo = GetDlgItem(dialog, cmb13);
+    HWND edit = combo ? FindWindowExA(combo, nullptr, "Edit", nullptr) : nullptr;
+    return edit ? edit : combo;
+}
+
+// Starts the calculator, opens `path` through File > Open and returns the
+// milliseconds from the dialog's OK until the tape holds `lines` lines and
+// everything is repainted; negative when that did not happen.
+double TimeFileOpen(const std::string& path, int lines) {
+    TimedStart program("pellix.exe", "", "Pellix");
+    if (!program.Painted()) return -1;
+    harness::PostCommand(program.window, IDM_OPEN);
+    HWND dialog = harness::WaitForDialog(program.info.dwProcessId);
+    if (!dialog) return -1;
+    SendMessageA(FileNameField(dialog), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+    const double start = Now();
+    harness::PressButton(dialog, IDOK);
+    if (!harness::WaitForNoDialog(program.info.dwProcessId)) return -1;
+    const double painted = PaintedAt(program.window, harness::Patience);
+    DWORD_PTR count = 0;
+    SendMessageTimeoutA(GetDlgItem(program.window, IDC_TAPE_LIST), LB_GETCOUNT, 0, 0, SMTO_NORMAL, harness::Patience,
+                        &count);
+    if (painted < 0 || count != static_cast<DWORD_PTR>(lines)) return -1;
+    return painted - start;
+}
 }  // namespace
 
 TEST(Performance, StartupToFirstPaintedWindowAgainstMinimalProgram) {
@@ -220,10 +283,14 @@ TEST(Performance, StartupToFirstPaintedWindowAgainstMinimalProgram) {
     ASSERT_FALSE(figures.pellix.empty());
     const double pellix = Median(figures.pellix), controls = Median(figures.controls),
                  minimal = Median(figures.minimal);
-    std::printf("[ PERF     ] start-up: pellix %.1f ms median, minimal %.1f ms median, ratio %.2f (target 1.30)\n",
-                pellix, minimal, pellix / minimal);
-    std::printf("[ PERF     ]   the minimal program with 60 child controls: %.1f ms median, ratio %.2f\n", controls,
-                controls / minimal);
+    std::printf("[ PERF     ] start-up: pellix %.1f ms median, the minimal program with 60 child controls %.1f ms "
+                "median, ratio %.2f (target 1.10)\n",
+                pellix, controls, pellix / controls);
+    std::printf("[ PERF     ]   the plain minimal program: %.1f ms median; pellix %.2f x, with 60 controls %.2f x\n",
+                minimal, pellix / minimal, controls / minimal);
+    std::printf("[ PERF     ] peak working set after start-up: pellix %.1f MiB median (target 25), the minimal "
+                "program %.1f MiB\n",
+                Median(figures.pellixMiB), Median(figures.minimalMiB));
     std::printf("[ PERF     ]   pellix   runs: %s\n", List(figures.pellix).c_str());
     std::printf("[ PERF     ]   controls runs: %s\n", List(figures.controls).c_str());
     std::printf("[ PERF     ]   minimal  runs: %s\n", List(figures.minimal).c_str());
@@ -234,9 +301,7 @@ TEST(Performance, StartupToFirstPaintedWindowAgainstMinimalProgram) {
 TEST(Performance, EditingLineOneOfAFullTape) {
     calculator::Session calc;
     ASSERT_TRUE(calc.Start());
-    std::string numbers;
-    for (int n = 1; n <= FullTape; ++n) numbers += std::to_string(n) + "\r\n";
-    ASSERT_TRUE(harness::SetClipboardText(numbers));
+    ASSERT_TRUE(harness::SetClipboardText(CountedLines(FullTape)));
     harness::SendCommand(calc.Main(), IDM_PASTE);
     ASSERT_EQ(calc.TapeCount(), FullTape);
     HWND list = calc.TapeList();
@@ -266,15 +331,61 @@ TEST(Performance, EditingLineOneOfAFullTape) {
         ASSERT_EQ(FindWindowExA(list, nullptr, "Edit", nullptr), nullptr);
     }
     // The running sum of 1 to 300 with line 1 made 7 or 8 (the last was 7).
-    std::string entry = calc.EntryText();
-    entry.erase(std::remove_if(entry.begin(), entry.end(), [](char c) { return c < '0' || c > '9'; }), entry.end());
-    EXPECT_EQ(entry, "45156");
+    EXPECT_EQ(EntryDigits(calc), "45156");
     std::printf("[ PERF     ] edit of line 1 of %d: %.2f ms median to repainted (target 16), %.2f ms to handled\n",
                 FullTape, Median(painted), Median(handled));
     std::printf("[ PERF     ]   repainted runs: %s\n", List(painted).c_str());
 }
 
-TEST(Performance, ImportingANearlyMegabyteTextFileNamedOnTheCommandLine) {
+// A batch of entries reaches the windows once, so 300 numbers cost little
+// more than 10. Each figure is timed on an emptied tape (Clear), from the
+// command until everything is repainted.
+TEST(Performance, BatchesOfEntriesAgainstTenPastedNumbers) {
+    calculator::Session calc;
+    ASSERT_TRUE(calc.Start({{"Exit Style", "1"}}));
+    const int repetitions = 9;
+    std::vector<double> ten, full, reuse, block;
+    for (int rep = 0; rep < repetitions; ++rep) {
+        harness::SendCommand(calc.Main(), IDM_CLEAR);
+        ASSERT_TRUE(harness::SetClipboardText(CountedLines(10)));
+        ten.push_back(TimeCommand(calc, IDM_PASTE));
+        ASSERT_EQ(calc.TapeCount(), 10);
+        EXPECT_EQ(EntryDigits(calc), "55");
+
+        harness::SendCommand(calc.Main(), IDM_CLEAR);
+        ASSERT_TRUE(harness::SetClipboardText(CountedLines(FullTape)));
+        full.push_back(TimeCommand(calc, IDM_PASTE));
+        ASSERT_EQ(calc.TapeCount(), FullTape);
+        EXPECT_EQ(EntryDigits(calc), "45150");
+
+        // Every line reused: the tape rolls over to the 300 new ones.
+        SendMessageA(calc.TapeList(), LB_SETSEL, TRUE, -1);
+        reuse.push_back(TimeCommand(calc, IDM_REUSE_LINES));
+        ASSERT_EQ(calc.TapeCount(), FullTape);
+        EXPECT_EQ(EntryDigits(calc), "90300");
+
+        // The 300 lines as a tape-lines block, pasted onto an empty tape.
+        SendMessageA(calc.TapeList(), LB_SETSEL, TRUE, -1);
+        harness::SendCommand(calc.Main(), IDM_COPY);
+        harness::SendCommand(calc.Main(), IDM_CLEAR);
+        block.push_back(TimeCommand(calc, IDM_PASTE));
+        ASSERT_EQ(calc.TapeCount(), FullTape);
+        EXPECT_EQ(EntryDigits(calc), "45150");
+    }
+    const double floor = Median(ten);
+    std::printf("[ PERF     ] paste of 10 numbers: %.1f ms median until idle (the floor)\n", floor);
+    std::printf("[ PERF     ] paste of 300 numbers: %.1f ms median until idle, %.2f x the floor (targets 50 ms, 3 x)\n",
+                Median(full), Median(full) / floor);
+    std::printf("[ PERF     ] Reuse of 300 selected lines: %.1f ms median until idle (target 50)\n", Median(reuse));
+    std::printf("[ PERF     ] paste of a 300-record tape-lines block: %.1f ms median until idle (target 50)\n",
+                Median(block));
+    std::printf("[ PERF     ]   runs: 10 numbers %s; 300 numbers %s; reuse %s; block %s\n", List(ten).c_str(),
+                List(full).c_str(), List(reuse).c_str(), List(block).c_str());
+}
+
+// The same file named on the command line (read before the window is shown)
+// and opened through File > Open into the shown window.
+TEST(Performance, ImportingANearlyMegabyteTextFileOnTheCommandLineAndThroughFileOpen) {
     char folder[MAX_PATH] = "";
     GetTempPathA(MAX_PATH, folder);
     struct Case {
@@ -282,14 +393,20 @@ TEST(Performance, ImportingANearlyMegabyteTextFileNamedOnTheCommandLine) {
         std::string text;
         std::string path;
         std::vector<double> runs;
+        std::vector<double> opened;
     };
-    Case cases[] = {{"amounts with operators", RepeatedLines(999999, Amounts), "perf-amounts.txt", {}},
-                    {"one digit a line", RepeatedLines(999999, Digits), "perf-digits.txt", {}}};
+    Case cases[] = {{"amounts with operators", RepeatedLines(999999, Amounts), "perf-amounts.txt", {}, {}},
+                    {"one digit a line", RepeatedLines(999999, Digits), "perf-digits.txt", {}, {}}};
     for (Case& c : cases) {
         ASSERT_EQ(c.text.size(), 999999u) << c.name;
         c.path = "\"" + std::string(folder) + c.path + "\"";
         ASSERT_TRUE(WriteWholeFile(c.path.substr(1, c.path.size() - 2), c.text)) << c.name;
     }
+    // What File > Open costs whatever the file: the dialog closing and the
+    // window repainted where it was.
+    const std::string smallPath = std::string(folder) + "perf-one.txt";
+    ASSERT_TRUE(WriteWholeFile(smallPath, "7\r\n"));
+    std::vector<double> openedSmall;
     PlainSettings();
     for (const Case& c : cases) {
         TimedStart warm("pellix.exe", c.path, "Pellix");
@@ -312,14 +429,29 @@ TEST(Performance, ImportingANearlyMegabyteTextFileNamedOnTheCommandLine) {
             EXPECT_EQ(count, static_cast<DWORD_PTR>(FullTape)) << c.name << ": the tape fills with the file's lines";
             c.runs.push_back(imported.milliseconds);
         }
+        const double small = TimeFileOpen(smallPath, 1);
+        EXPECT_GE(small, 0) << "File > Open of a one-number file";
+        if (small >= 0) openedSmall.push_back(small);
+        for (Case& c : cases) {
+            const double opened = TimeFileOpen(c.path.substr(1, c.path.size() - 2), FullTape);
+            EXPECT_GE(opened, 0) << c.name << ": File > Open";
+            if (opened >= 0) c.opened.push_back(opened);
+        }
     }
-    const double plain = Median(without);
+    harness::RemoveFile(smallPath);
+    const double plain = Median(without), floor = Median(openedSmall);
+    std::printf("[ PERF     ] File > Open of a one-number file: %.1f ms median from OK until idle (the floor)\n",
+                floor);
     for (const Case& c : cases) {
         harness::RemoveFile(c.path.substr(1, c.path.size() - 2));
-        const double total = Median(c.runs);
+        const double total = Median(c.runs), import = total - plain, opened = Median(c.opened);
         std::printf("[ PERF     ] import of 999,999 bytes (%s) on the command line: %.1f ms median until idle "
                     "(target 1000); start-up without a file %.1f ms, so the import takes about %.1f ms\n",
-                    c.name, total, plain, total - plain);
-        std::printf("[ PERF     ]   runs: %s\n", List(c.runs).c_str());
+                    c.name, total, plain, import);
+        std::printf("[ PERF     ]   through File > Open into the shown window: %.1f ms median from OK until idle "
+                    "(target 1000), %.1f ms over the floor: %.2f x the import on the command line (target 1.2 x)\n",
+                    opened, opened - floor, (opened - floor) / import);
+        std::printf("[ PERF     ]   runs: command line %s; File > Open %s\n", List(c.runs).c_str(),
+                    List(c.opened).c_str());
     }
 }

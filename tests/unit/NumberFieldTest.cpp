@@ -333,12 +333,21 @@ TEST_F(NumberFieldTest, CommitComparesWithTheTypedValue) {
     EXPECT_EQ(field.GetText(), "1");
 }
 
-TEST_F(NumberFieldTest, RedrawSwitchReachesTheControl) {
+// While redrawing is off the values of a batch go by unseen; the last one is
+// shown once, before the control draws again.
+TEST_F(NumberFieldTest, RedrawOffHoldsTheTextsAndShowsTheLastWhenOn) {
     NumberField field;
     RecordingEntryControl control(field);
+    control.shown.clear();
     field.SetRedraw(false);
+    field.SetValue(12, 1);
+    field.SetValue(34, 1);
+    EXPECT_TRUE(control.shown.empty());
     field.SetRedraw(true);
+    EXPECT_EQ(control.shown, std::vector<std::string>{"34"});
     EXPECT_EQ(control.redraws, (std::vector<bool>{false, true}));
+    field.SetValue(5, 1);
+    EXPECT_EQ(control.Display(), "5");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -607,6 +608,71 @@ TEST_F(TapeTest, SelectionCommandsDoNothingOnAnEmptyTape) {
     tape.SelectTopLine();
     EXPECT_TRUE(tape.box.log.empty() || tape.box.log.back() != "focus");
     EXPECT_TRUE(host.selectionFlags.empty());
+}
+
+// ---- Batches -----------------------------------------------------------------
+
+TEST_F(TapeTest, ABatchLeavesTheListBoxAloneThenRefillsItOnceWithTheNewestLinesInView) {
+    AppendNumbered(3);
+    tape.box.log.clear();
+
+    tape.BeginBatch();
+    tape.BeginBatch();  // nested: only the outer pair counts
+    AppendNumbered(TapeCapacity);
+    tape.EndBatch();
+    EXPECT_TRUE(tape.box.log.empty());
+    EXPECT_EQ(tape.box.items.size(), 3u);
+    tape.EndBatch();
+
+    EXPECT_EQ(tape.Count(), TapeCapacity);
+    EXPECT_EQ(Values().front(), 4);
+    EXPECT_EQ(tape.box.items, Ids());
+    EXPECT_EQ(tape.box.topIndex, TapeCapacity - tape.visibleLines);
+    const auto& log = tape.box.log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), "reset"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "repaint"), 1);
+    EXPECT_EQ(log.front(), "redraw 0");
+    EXPECT_EQ(log.back(), "repaint");
+}
+
+// Inside a batch, lines are inserted before the line that was selected when
+// it began; lines that leave the tape leave the selection, the others are
+// selected again afterwards, and the view stays where it was.
+TEST_F(TapeTest, ABatchInsertsBeforeItsSelectionAndKeepsWhatIsLeftOfIt) {
+    AppendNumbered(TapeCapacity);
+    tape.box.Select({0, 2});
+    tape.box.topIndex = 7;
+
+    tape.BeginBatch();
+    EXPECT_FALSE(tape.Insert(Line(0, '+')));  // the selection starts at the first line: refused
+    EXPECT_EQ(notice.boxes.size(), 1u);
+    tape.box.Select({});                     // the list box is not asked any more
+    std::vector<TapeLine*> selected;
+    EXPECT_EQ(tape.SelectedLines(selected), 2);
+    TapeLine* third = selected[1];
+    tape.Append(Line(8, '+'));                // drops the selected first line
+    EXPECT_EQ(tape.FirstSelected(), third);
+    EXPECT_TRUE(tape.Insert(Line(9, '+')));  // before the third line, dropping the second
+    tape.EndBatch();
+
+    EXPECT_EQ(Values()[0], 9);
+    EXPECT_EQ(Values()[1], 3);
+    EXPECT_EQ(tape.box.items, Ids());
+    EXPECT_EQ(tape.box.SelectedCount(), 1);
+    EXPECT_EQ(tape.FirstSelected(), third);
+    EXPECT_EQ(tape.box.topIndex, TapeCapacity - tape.visibleLines);  // a line was appended
+    EXPECT_EQ(host.selectionFlags.back(), true);
+}
+
+TEST_F(TapeTest, ABatchThatChangesNoLineOnlyRepaints) {
+    AppendNumbered(12);
+    tape.box.Select({4});
+    tape.box.log.clear();
+    tape.BeginBatch();
+    At(3)->value.Set(40);  // a recalculation rewrites values in place
+    tape.EndBatch();
+    EXPECT_EQ(tape.box.log, std::vector<std::string>{"repaint"});
+    EXPECT_EQ(tape.box.SelectedCount(), 1);
 }
 
 }  // namespace
