@@ -73,5 +73,8 @@ void InstallerMain::RunDemo() {
 
     DemoDialog demo(calculator);
     demo.Run("DEMO_DLG", handle);
+    // A menu that a timed step opened would keep the calculator in its menu
+    // loop, where closing the window does not end the program.
+    SendMessageA(calculator, WM_CANCELMODE, 0, 0);
     SendMessageA(calculator, WM_CLOSE, 0, 0);
 }

@@ -114,6 +114,16 @@ protected:
         SendCommand(calculator, IDM_DEMO_LOCK, 1);
         return lines;
     }
+    // A message box of the installer: a dialog besides its main dialog.
+    HWND WaitForBox() const {
+        HWND box = nullptr;
+        WaitUntil([&] {
+            for (HWND window : WindowsOfProcess(installer.Id(), "#32770"))
+                if (window != mainDialog && IsWindowVisible(window)) box = window;
+            return box != nullptr;
+        });
+        return box;
+    }
     // Waits until the Demo button's handler has returned: the installer's
     // message loop takes what is posted to it only then.
     bool WaitForDemoEnd() {
@@ -352,7 +362,7 @@ TEST_F(Demo, RefusesWhileACalculatorRuns) {
     ASSERT_TRUE(running.Start());
     ASSERT_TRUE(StartInstaller());
     PostCommand(mainDialog, IDC_MAIN_DEMO);
-    HWND box = WaitForDialog(installer.Id());
+    HWND box = WaitForBox();
     ASSERT_NE(box, nullptr);
     const BoxInfo info = ReadBox(box);
     EXPECT_EQ(info.text, "You must first close any Vantor's Pellixs you have running!");
@@ -416,6 +426,21 @@ INSTANTIATE_TEST_SUITE_P(
                       SettingsCase{"StaleBackupWithoutAFileInUseIsLeftAlone", nullptr, staleBytes, staleBytes}),
     [](const ::testing::TestParamInfo<SettingsCase>& info) { return std::string(info.param.name); });
 
+TEST_F(Demo, DoesNotStartWhenTheUserFileCannotBeKeptAside) {
+    WriteBytes(SettingsFile(), userBytes);
+    ASSERT_TRUE(CreateDirectoryA(BackupFile().c_str(), nullptr));  // no file can take this name
+    ASSERT_TRUE(StartInstaller());
+    PostCommand(mainDialog, IDC_MAIN_DEMO);
+    HWND box = WaitForBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(ReadBox(box).icon, "warning");
+    PressButton(box, IDOK);
+    EXPECT_TRUE(WaitForDemoEnd());
+    EXPECT_EQ(FindWindowA("Pellix", nullptr), nullptr);
+    EXPECT_EQ(ReadFile(SettingsFile()), userBytes);
+    RemoveDirectoryA(BackupFile().c_str());
+}
+
 // An installation directory whose calculator cannot start, or starts without
 // ever making its window.
 struct StartCase {
@@ -430,13 +455,15 @@ TEST_P(DemoStartFailure, SaysSoAndRestoresTheSettings) {
     CreateDirectoryA(directory.c_str(), nullptr);
     const std::string program = directory + "\\pellix.exe";
     DeleteFileA(program.c_str());
-    if (GetParam().program) ASSERT_TRUE(CopyFileA(ProgramPath(GetParam().program).c_str(), program.c_str(), FALSE));
+    if (GetParam().program) {
+        ASSERT_TRUE(CopyFileA(ProgramPath(GetParam().program).c_str(), program.c_str(), FALSE));
+    }
     RecordInstallation(directory);
     WriteBytes(SettingsFile(), userBytes);
     ASSERT_TRUE(StartInstaller());
 
     PostCommand(mainDialog, IDC_MAIN_DEMO);
-    HWND box = WaitForDialog(installer.Id(), 60000);
+    HWND box = WaitForBox();
     ASSERT_NE(box, nullptr);
     const BoxInfo info = ReadBox(box);
     EXPECT_EQ(info.text, "Could not start Vantor's Pellix");
