@@ -1,4 +1,80 @@
-#include "installer/PellixInstaller.h"
+// The Demo button: the calculator started with the demonstration's settings,
+// the demonstration dialog beside it, and the user's settings put back.
+#include <string>
 
-// The guided demonstration is not built yet: the Demo button does nothing so far.
-void PellixInstaller::RunDemo() {}
+#include "framework/AppContext.h"
+#include "framework/Notice.h"
+#include "framework/ScaleDialogUnits.h"
+#include "framework/WorkingFile.h"
+#include "installer/DemoDialog.h"
+#include "installer/DemoSettings.h"
+#include "installer/PellixInstaller.h"
+#include "resources/ids.h"
+
+namespace {
+// WinExec returns before the new program has made its window; it is looked
+// for until it is shown (its tape exists from then on), for about 10 s.
+HWND WaitForCalculator(const char* className, const char* title) {
+    const DWORD start = GetTickCount();
+    do {
+        HWND window = FindWindowA(className, title);
+        if (window && IsWindowVisible(window)) return window;
+        Sleep(50);
+    } while (GetTickCount() - start < 10000);
+    return nullptr;
+}
+
+// The installation directory recorded in win.ini, or, for a program that was
+// not installed, the installer's own directory.
+std::string ProgramDirectory(const char* programName) {
+    char directory[261] = "";
+    GetProfileStringA(programName, "Path", "", directory, sizeof directory);
+    return *directory ? directory : AppContext::ModuleDirectory.CStr();
+}
+
+// The settings put the calculator at the top-left corner; the main dialog
+// goes just right of it: the calculator's client width plus its frame.
+void PlaceBesideCalculator(HWND mainDialog) {
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRect(&frame, WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX, TRUE);
+    const int x = ScaleDialogUnits(116, 4) + (frame.right - frame.left);
+    SetWindowPos(mainDialog, nullptr, x, 0, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
+}
+}  // namespace
+
+void PellixInstaller::RunDemo() {
+    const WindowRef owner = reinterpret_cast<WindowRef>(handle);
+    if (FindWindowA(programName.CStr(), programTitle.CStr())) {
+        CurrentNotice().Show(owner, "You must first close any Vantor's Pellixs you have running!",
+                             AppContext::AppTitle.CStr(), NoticeStyle::IconWarning);
+        return;
+    }
+    DemoSettings settings(programName.CStr(), programFile.CStr());
+    if (!settings.Prepare()) {
+        CurrentNotice().Show(owner, "Could not keep your settings file aside for the demonstration.",
+                             AppContext::AppTitle.CStr(), NoticeStyle::IconWarning);
+        return;
+    }
+
+    FileSpec program;
+    program.SetDirAndName(ProgramDirectory(programName.CStr()).c_str(),
+                          (std::string(programFile.CStr()) + ".exe").c_str());
+    // Quoted, so that an installation directory with a blank starts too.
+    const std::string commandLine = std::string("\"") + program.path.CStr() + "\"";
+    HWND calculator = nullptr;
+    if (WinExec(commandLine.c_str(), SW_SHOW) >= 32)
+        calculator = WaitForCalculator(programName.CStr(), programTitle.CStr());
+    if (!calculator) {
+        CurrentNotice().Show(owner, "Could not start Vantor's Pellix", program.path.CStr(), NoticeStyle::IconWarning);
+        return;
+    }
+    SendMessageA(calculator, WM_COMMAND, IDM_DEMO_LOCK, 1);
+    PlaceBesideCalculator(handle);
+
+    DemoDialog demo(calculator);
+    demo.Run("DEMO_DLG", handle);
+    // A menu that a timed step opened would keep the calculator in its menu
+    // loop, where closing the window does not end the program.
+    SendMessageA(calculator, WM_CANCELMODE, 0, 0);
+    SendMessageA(calculator, WM_CLOSE, 0, 0);
+}

@@ -71,6 +71,26 @@ inline RECT ClientRect(HWND main, HWND child) {
 inline int UnitsX(int units) { return units * LOWORD(GetDialogBaseUnits()) / 4; }
 inline int UnitsY(int units) { return units * HIWORD(GetDialogBaseUnits()) / 8; }
 
+// The tape's lines of the calculator `main` as Copy renders them ("12\t +"),
+// read through Select All and Copy (leaving no line selected); empty when the
+// tape is.
+inline std::vector<std::string> CopiedTape(HWND main) {
+    harness::SetClipboardText("");
+    harness::SendCommand(main, IDM_SELECT_ALL);
+    harness::SendCommand(main, IDM_COPY);
+    std::vector<std::string> lines;
+    if (harness::ClipboardData("Vantor's Pellix Format").empty()) return lines;
+    std::string text = harness::ClipboardText();
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find("\r\n", start);
+        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 2;
+    }
+    harness::SendCommand(main, IDM_DESELECT_ALL);
+    return lines;
+}
+
 class Pellix {
 public:
     // Starts the calculator; with `answerTips` the tip of the day that its
@@ -165,24 +185,8 @@ public:
         return list ? static_cast<int>(SendMessageA(list, LB_GETCOUNT, 0, 0)) : -1;
     }
 
-    // The tape's lines as Copy renders them ("12\t +"), read through Select
-    // All and Copy; empty when the tape is.
-    std::vector<std::string> Tape() const {
-        harness::SetClipboardText("");
-        Command(IDM_SELECT_ALL);
-        Command(IDM_COPY);
-        std::vector<std::string> lines;
-        if (harness::ClipboardData("Vantor's Pellix Format").empty()) return lines;
-        std::string text = harness::ClipboardText();
-        for (std::size_t start = 0; start < text.size();) {
-            const std::size_t end = text.find("\r\n", start);
-            lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-            if (end == std::string::npos) break;
-            start = end + 2;
-        }
-        Command(IDM_DESELECT_ALL);
-        return lines;
-    }
+    // The tape's lines as Copy renders them ("12\t +"); see CopiedTape.
+    std::vector<std::string> Tape() const { return CopiedTape(main); }
 
     RECT Frame() const {
         RECT r{};
