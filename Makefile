@@ -34,7 +34,9 @@ unit:
 fuzz:
 	tools/fuzz.sh $(BUILD)/fuzz
 
+# The installer's tests install from the distribution disk, made first.
 e2e:
+	tools/dist.sh $(WIN)
 	tools/e2e.sh $(WIN)
 
 run: build

@@ -249,11 +249,23 @@ void Program::Kill() {
     WaitForSingleObject(info_.hProcess, 5000);
 }
 
+void Pause(DWORD ms) {
+    const DWORD start = GetTickCount();
+    for (DWORD passed = 0; passed < ms; passed = GetTickCount() - start) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, ms - passed, QS_ALLINPUT);
+        MSG message{};
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+    }
+}
+
 HWND WaitForWindow(const char* className, const char* title, DWORD timeoutMs) {
     const DWORD start = GetTickCount();
     do {
         if (HWND window = FindWindowA(className, title)) return window;
-        Sleep(50);
+        Pause(50);
     } while (GetTickCount() - start < timeoutMs);
     return nullptr;
 }
@@ -269,7 +281,7 @@ HWND WaitForDialog(DWORD processId, DWORD timeoutMs) {
     do {
         for (HWND window : WindowsOfProcess(processId, "#32770"))
             if (IsWindowVisible(window)) return window;
-        Sleep(50);
+        Pause(50);
     } while (GetTickCount() - start < timeoutMs);
     return nullptr;
 }
@@ -281,7 +293,7 @@ bool WaitForNoDialog(DWORD processId, DWORD timeoutMs) {
         for (HWND window : WindowsOfProcess(processId, "#32770"))
             any = any || IsWindowVisible(window);
         if (!any) return true;
-        Sleep(50);
+        Pause(50);
     } while (GetTickCount() - start < timeoutMs);
     return false;
 }
