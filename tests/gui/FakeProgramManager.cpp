@@ -10,10 +10,12 @@ namespace {
 
 constexpr char ClassName[] = "PellixFakeProgman";
 
-std::string AtomName(ATOM atom) {
+// Atom names keep the case of their first registration ("Progman" when the
+// shell made it), and DDE names are compared without case.
+bool IsProgman(ATOM atom) {
     char name[64] = "";
     GlobalGetAtomNameA(atom, name, sizeof name);
-    return name;
+    return lstrcmpiA(name, "PROGMAN") == 0;
 }
 
 struct ZOrder {
@@ -99,7 +101,7 @@ LRESULT FakeProgramManager::Handle(Server& server, UINT message, WPARAM wParam, 
     const auto client = reinterpret_cast<HWND>(wParam);
     switch (message) {
     case WM_DDE_INITIATE: {
-        if (AtomName(LOWORD(lParam)) != "PROGMAN" || AtomName(HIWORD(lParam)) != "PROGMAN") return 0;
+        if (!IsProgman(LOWORD(lParam)) || !IsProgman(HIWORD(lParam))) return 0;
         {
             std::lock_guard<std::mutex> guard(lock_);
             ++server.initiates;
