@@ -46,7 +46,7 @@ bench: build
 	$(NATIVE)/bench/pellix_bench
 
 dist: build
-	tools/dist.sh $(WIN)
+	tools/dist.sh $(WIN) $(BUILD)/disk
 
 clean:
 	rm -rf $(BUILD)
