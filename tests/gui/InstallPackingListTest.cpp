@@ -122,10 +122,11 @@ protected:
         return shown;
     }
 
-    static bool Mentioned(const std::vector<BoxInfo>& boxes, const std::string& name) {
+    // A box refused the entry that begins with `name`.
+    static bool Refused(const std::vector<BoxInfo>& boxes, const std::string& name) {
+        const std::string refusal = "Invalid file name in packing list: '" + name;
         for (const BoxInfo& box : boxes)
-            if (box.text.find(name) != std::string::npos || box.caption.find(name) != std::string::npos)
-                return true;
+            if (box.text.rfind(refusal, 0) == 0) return true;
         return false;
     }
 
@@ -134,7 +135,7 @@ protected:
 
 struct Hostile {
     const char* line;
-    const char* mention;  // what the refusal names
+    const char* refused;  // how the refusal begins to quote it
 };
 
 const std::vector<Hostile> HostileLines = {
@@ -142,7 +143,7 @@ const std::vector<Hostile> HostileLines = {
     {"0 C:\\drive.txt", "C:\\drive.txt"},
     {"0 sub\\inner.txt", "sub\\inner.txt"},
     // Cut after 254 characters, the rest would read as a line of its own.
-    {"", "yyyyyyyyyy"},
+    {"", "0 yyyyyyyyyy"},
 };
 
 std::string LineOf(const Hostile& hostile) {
@@ -151,7 +152,7 @@ std::string LineOf(const Hostile& hostile) {
 
 TEST_F(HostileList, TheInstallRefusesNamesThatLeaveTheDirectory) {
     for (const Hostile& hostile : HostileLines) {
-        SCOPED_TRACE(hostile.mention);
+        SCOPED_TRACE(hostile.refused);
         CopyDisk(DiskCopy, WithLine(DiskList(), LineOf(hostile)));
         CreateDirectoryA((std::string(DiskCopy) + "\\sub").c_str(), nullptr);
         WriteFile(std::string(DiskCopy) + "\\sub\\inner.txt", "inner\r\n");
@@ -161,7 +162,7 @@ TEST_F(HostileList, TheInstallRefusesNamesThatLeaveTheDirectory) {
         installer.Fill(dialog, {DiskCopy, Nested, 261, false});
         installer.Click(dialog, IDOK);
         const auto boxes = AnswerUntil({"Program installed.", InstallFailed});
-        EXPECT_TRUE(Mentioned(boxes, hostile.mention)) << "a refusal names the entry";
+        EXPECT_TRUE(Refused(boxes, hostile.refused));
         ExpectNothingOutside();
         if (IsWindowVisible(dialog)) installer.Answer(dialog, IDCANCEL);
         EXPECT_TRUE(installer.Exit());
@@ -181,8 +182,8 @@ TEST_F(HostileList, TheUninstallDeletesNothingOutsideTheDirectory) {
 
     ASSERT_TRUE(installer.StartUninstall());
     const auto boxes = AnswerUntil({"This program has been removed from your system."});
-    for (const char* name : {"..\\victim.txt", "..\\escape.txt", "C:\\drive.txt"})
-        EXPECT_TRUE(Mentioned(boxes, name)) << name;
+    for (const Hostile& hostile : HostileLines) EXPECT_TRUE(Refused(boxes, hostile.refused)) << hostile.refused;
+    EXPECT_TRUE(Refused(boxes, "..\\victim.txt"));
     ExpectNothingOutside();
     EXPECT_EQ(WinIni("Pellix", "Path"), "");
 }
