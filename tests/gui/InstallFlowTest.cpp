@@ -111,6 +111,7 @@ struct InstallCase {
     // load= after it; "%s" stands for the installed program file as the
     // line names it (the short path form when the path holds a blank).
     const char* loadAfter;
+    bool sameName;  // the line holds another program named pellix
 };
 
 std::string Formatted(const char* pattern, const std::string& program) {
@@ -125,7 +126,11 @@ TEST_P(InstallFlowCases, CopiesTheDiskAndRecordsTheInstallation) {
     const InstallCase& c = GetParam();
     if (*c.loadBefore) WriteProfileStringA("windows", "load", c.loadBefore);
     ASSERT_TRUE(installer.Start());
-    ASSERT_TRUE(installer.Install({"A:\\", c.destination, c.syntax, c.autostart}));
+    std::vector<Box> notes;
+    if (c.sameName)
+        notes.push_back({"Warning", "A program with the same name is already in your win.ini 'Load=' line.",
+                         "information", OkButton});
+    ASSERT_TRUE(installer.Install({"A:\\", c.destination, c.syntax, c.autostart}, notes));
     EXPECT_TRUE(installer.Enabled(IDC_MAIN_UNINSTALL));
     EXPECT_TRUE(installer.Enabled(IDC_MAIN_DEMO));
 
@@ -151,9 +156,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A leftover entry goes when autostart is not asked for.
         InstallCase{"CalculatorWithoutAutostart", 261, false, "C:\\Pellix", "notepad.exe C:\\Pellix\\pellix.exe",
-                    "notepad.exe"},
-        InstallCase{"AddingMachineWithAutostart", 262, true, "C:\\Pellix", "notepad.exe", "notepad.exe,%s"},
-        InstallCase{"RpnWithAutostartIntoAFolderWithABlank", 263, true, "C:\\Program Files\\Pellix", "", "%s"}),
+                    "notepad.exe", false},
+        InstallCase{"AddingMachineWithAutostart", 262, true, "C:\\Pellix", "notepad.exe", "notepad.exe,%s", false},
+        InstallCase{"RpnWithAutostartIntoAFolderWithABlank", 263, true, "C:\\Program Files\\Pellix", "", "%s", false},
+        // Told, and added all the same.
+        InstallCase{"AutostartBesideAnotherPellix", 261, true, "C:\\Pellix", "C:\\Other\\pellix.exe",
+                    "C:\\Other\\pellix.exe,%s", true}),
     [](const ::testing::TestParamInfo<InstallCase>& info) { return std::string(info.param.name); });
 
 TEST_F(InstallFlow, InstallingOverAnEarlierInstallationMovesItsSettingsAndKeepsOneIconEach) {

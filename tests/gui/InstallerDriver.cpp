@@ -272,7 +272,7 @@ bool Installer::DeclineDemonstration() {
                   IDNO);
 }
 
-bool Installer::Install(const Choice& choice) {
+bool Installer::Install(const Choice& choice, const std::vector<Box>& notes) {
     HWND dialog = OpenInstallDialog();
     if (!dialog) return false;
     Fill(dialog, choice);
@@ -282,8 +282,10 @@ bool Installer::Install(const Choice& choice) {
                            "question", OkCancelButtons},
                           IDOK))
         return false;
-    if (!AcceptVersion() || !DeclineDemonstration()) return false;
-    return WaitGone(dialog);
+    if (!AcceptVersion()) return false;
+    for (const Box& note : notes)
+        if (!Expect(note, IDOK)) return false;
+    return DeclineDemonstration() && WaitGone(dialog);
 }
 
 bool Installer::StartUninstall() {

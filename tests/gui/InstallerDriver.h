@@ -106,9 +106,10 @@ public:
     bool DeclineDemonstration();
 
     // A whole install through the dialogs: fills the install dialog, presses
-    // OK, agrees to create a missing destination, takes the 32-bit build and
-    // declines the demonstration. False at the first box that differs.
-    bool Install(const Choice& choice = Choice{});
+    // OK, agrees to create a missing destination, takes the 32-bit build,
+    // answers the `notes` that must follow with OK and declines the
+    // demonstration. False at the first box that differs.
+    bool Install(const Choice& choice = Choice{}, const std::vector<Box>& notes = {});
     // Clicks Un-Install and answers the first question with Yes.
     bool StartUninstall();
 
