@@ -3,7 +3,8 @@
 #include "framework/Win32.h"
 
 static_assert(NoticeStyle::IconWarning == MB_ICONWARNING && NoticeStyle::YesNoCancel == MB_YESNOCANCEL &&
-                  NoticeStyle::IconQuestion == MB_ICONQUESTION && NoticeStyle::IconInformation == MB_ICONINFORMATION,
+                  NoticeStyle::IconQuestion == MB_ICONQUESTION && NoticeStyle::IconInformation == MB_ICONINFORMATION &&
+                  NoticeStyle::DefaultButton2 == MB_DEFBUTTON2,
               "Notice styles are the Win32 values");
 static_assert(NoticeAnswer::Yes == IDYES && NoticeAnswer::Cancel == IDCANCEL, "Notice answers are the Win32 values");
 

@@ -20,6 +20,7 @@ constexpr unsigned IconStop = 0x0010;
 constexpr unsigned IconQuestion = 0x0020;
 constexpr unsigned IconWarning = 0x0030;
 constexpr unsigned IconInformation = 0x0040;
+constexpr unsigned DefaultButton2 = 0x0100;
 }  // namespace NoticeStyle
 
 namespace NoticeAnswer {

@@ -1,9 +1,11 @@
+// The installer's entry point: the application context, the main dialog and
+// the message loop, which hands the dialog its keyboard messages.
 #include "framework/InitApplication.h"
-#include "installer/InstallerMain.h"
+#include "installer/PellixInstaller.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int) {
     InitApplication(instance, previousInstance);
-    InstallerMain mainDialog;
+    PellixInstaller mainDialog;
     if (!mainDialog.Create()) return 1;
 
     MSG message{};

@@ -1,0 +1,32 @@
+#pragma once
+// What the installer's Win32 parts share: the message boxes they show, and
+// the file system and WIN.INI facts they test.
+#include <string>
+
+#include "framework/Notice.h"
+#include "framework/Win32.h"
+
+// The longest path the installer handles, and the buffers sized for it.
+constexpr int PathBufferSize = 261;
+
+// A message box owned by `owner` (caption null: the system's default),
+// through the program's Notice; returns the button pressed.
+int ShowMessage(HWND owner, const std::string& text, const char* caption, unsigned style);
+// `format` with its one "%s" replaced by `text`.
+std::string WithText(const char* format, const std::string& text);
+
+bool FileExists(const std::string& path);
+bool DirectoryExists(const std::string& path);
+// GetWindowsDirectory: the directory that holds WIN.INI and the settings files.
+std::string WindowsDirectory();
+// The full path of the running installer.
+std::string InstallerPath();
+// WIN.INI's "Path" of the program's section: where it was installed; "" when
+// it is not installed.
+std::string InstalledPath(const char* programName, int size = PathBufferSize);
+
+// The text that names `file` in `directory` on the load= line, whose entries
+// end at a blank: the path itself, or, when the directory holds a blank, the
+// path through the directory's short form (C:\PROGRA~1\Pellix\pellix.exe).
+// It may still hold a blank when the system has no short form for it.
+std::string StartupEntry(const std::string& directory, const std::string& file);
