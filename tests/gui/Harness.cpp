@@ -121,7 +121,10 @@ BOOL CALLBACK ReadBoxChild(HWND child, LPARAM data) {
         info->buttons.push_back(WindowText(child));
     } else if (lstrcmpiA(name, "Static") == 0) {
         if ((style & SS_TYPEMASK) == SS_ICON) {
-            if (IsWindowVisible(child)) info->icon = SettledIconName(child);
+            // A box without an icon may keep an empty icon control.
+            DWORD_PTR icon = 0;
+            SendMessageTimeoutA(child, STM_GETICON, 0, 0, SMTO_NORMAL, 2000, &icon);
+            if (IsWindowVisible(child) && icon) info->icon = SettledIconName(child);
         } else {
             std::string text = WindowText(child);
             if (!text.empty()) info->text = text;

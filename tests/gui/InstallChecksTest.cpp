@@ -26,12 +26,12 @@ TEST_F(InstallChecks, EachRefusalShowsItsMessageThenTheFailureNoteAndTheDialogSt
                          "Destination directory does not exist (C:\\NoParent\\Pellix) -- Create it?", "question",
                          OkCancelButtons};
     const std::vector<Refusal> refusals = {
-        {"C:\\NoSuchDisk", "C:\\Pellix", {{{"", "Cannot access source directory: 'C:\\NoSuchDisk'", "warning", OkButton}, IDOK}}},
+        {"C:\\NoSuchDisk", "C:\\Pellix", {{{"Error", "Cannot access source directory: 'C:\\NoSuchDisk'", "warning", OkButton}, IDOK}}},
         {"A:\\", "A:\\", {{{"Warning", "Source and destination directory cannot be identical.", "", OkButton}, IDOK}}},
         {"A:\\", "C:\\NewPellix", {{create, IDCANCEL}}},
         // Only one level of directory is made.
         {"A:\\", "C:\\NoParent\\Pellix",
-         {{createDeep, IDOK}, {{"", "Could not create directory: 'C:\\NoParent\\Pellix'", "warning", OkButton}, IDOK}}},
+         {{createDeep, IDOK}, {{"Error", "Could not create directory: 'C:\\NoParent\\Pellix'", "warning", OkButton}, IDOK}}},
     };
 
     ASSERT_TRUE(installer.Start());
@@ -72,7 +72,7 @@ TEST_F(InstallChecks, FoldersDifferingInCaseCountAsDifferentAndACancelledVersion
         if (attempt == 0) {
             Screenshot("install-version-dialog");
             installer.Click(version, IDC_WINVER_HELP);
-            HWND help = installer.NextDialog();
+            HWND help = installer.NextDialog(version);
             ASSERT_NE(help, nullptr);
             EXPECT_EQ(WindowText(help), "Select the best executable for your system...");
             Screenshot("install-version-help-dialog");

@@ -152,7 +152,7 @@ TEST_P(InstallFlowCases, CopiesTheDiskAndRecordsTheInstallation) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Choices, InstallFlowCases,
+    Install, InstallFlowCases,
     ::testing::Values(
         // A leftover entry goes when autostart is not asked for.
         InstallCase{"CalculatorWithoutAutostart", 261, false, "C:\\Pellix", "notepad.exe C:\\Pellix\\pellix.exe",

@@ -59,7 +59,7 @@ TEST_P(InstallPackingList, AFileThatCannotBeCopiedIsReported) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Files, InstallPackingList,
+    Install, InstallPackingList,
     ::testing::Values(
         CopyCase{"MissingSupportFile", "0 pellix.hlp", nullptr,
                  {{"pellix.hlp", "Problem opening source file!", "warning", OkButton},
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Files outside the installation directory C:\PellixTest\Pellix that a
 // hostile name could reach, and the names that reach them.
-class HostileList : public InstallerTest {
+class InstallHostileList : public InstallerTest {
 protected:
     void SetUp() override {
         InstallerTest::SetUp();
@@ -103,8 +103,10 @@ protected:
         EXPECT_EQ(ReadFile(std::string(TestRoot) + "\\victim.txt"), Outside);
         EXPECT_EQ(FolderFiles(TestRoot), (std::vector<std::string>{"Pellix", "victim.txt"}));
         EXPECT_FALSE(Exists(std::string(Nested) + "\\sub"));
-        for (const std::string& name : FolderFiles(Nested))
-            EXPECT_EQ(name.find_first_of("xy"), std::string::npos) << name;
+        for (const std::string& name : FolderFiles(Nested)) {
+            for (const char* part : {"yyyy", "escape", "drive", "inner"})
+                EXPECT_EQ(name.find(part), std::string::npos) << name;
+        }
     }
 
     // Answers every box with OK (No to a question) until `last` shows;
@@ -150,7 +152,7 @@ std::string LineOf(const Hostile& hostile) {
     return *hostile.line ? hostile.line : "0 " + std::string(252, 'y') + "1 ..\\escape.txt";
 }
 
-TEST_F(HostileList, TheInstallRefusesNamesThatLeaveTheDirectory) {
+TEST_F(InstallHostileList, TheInstallRefusesNamesThatLeaveTheDirectory) {
     for (const Hostile& hostile : HostileLines) {
         SCOPED_TRACE(hostile.refused);
         CopyDisk(DiskCopy, WithLine(DiskList(), LineOf(hostile)));
@@ -172,7 +174,7 @@ TEST_F(HostileList, TheInstallRefusesNamesThatLeaveTheDirectory) {
     }
 }
 
-TEST_F(HostileList, TheUninstallDeletesNothingOutsideTheDirectory) {
+TEST_F(InstallHostileList, TheUninstallDeletesNothingOutsideTheDirectory) {
     ASSERT_TRUE(installer.Start());
     ASSERT_TRUE(installer.Install({"A:\\", Nested, 261, false}));
     std::string list = ReadFile(std::string(Nested) + "\\PACKING.LST");

@@ -82,7 +82,7 @@ TEST_F(InstallUninstall, NoAtTheQuestionAMissingListAndAMissingPathChangeNothing
     const std::string list = ReadFile("C:\\Pellix\\PACKING.LST");
     RemoveFile("C:\\Pellix\\PACKING.LST");
     ASSERT_TRUE(installer.StartUninstall());
-    ASSERT_TRUE(installer.Expect({"",
+    ASSERT_TRUE(installer.Expect({"Error",
                                   "Could not open list of files to delete (C:\\Pellix\\PACKING.LST)!  Make sure "
                                   "win.ni contains correct path for program.",
                                   "warning", OkButton},

@@ -218,11 +218,11 @@ void Installer::NoteMonitor(HWND window) {
     harness::Screenshot("install-monitor-" + std::to_string(monitorTexts_.size()));
 }
 
-HWND Installer::NextDialog(DWORD timeoutMs) {
+HWND Installer::NextDialog(HWND besides, DWORD timeoutMs) {
     const DWORD start = GetTickCount();
     do {
         for (HWND window : harness::WindowsOfProcess(program_.Id(), "#32770")) {
-            if (!IsWindowVisible(window) || kept_.count(window)) continue;
+            if (!IsWindowVisible(window) || kept_.count(window) || window == besides) continue;
             if (harness::WindowText(window) == "STATUS") {
                 NoteMonitor(window);
                 continue;
@@ -236,7 +236,7 @@ HWND Installer::NextDialog(DWORD timeoutMs) {
 }
 
 bool Installer::Expect(const Box& expected, int answer, DWORD timeoutMs) {
-    HWND box = NextDialog(timeoutMs);
+    HWND box = NextDialog(nullptr, timeoutMs);
     if (!box) {
         ADD_FAILURE() << "no message box \"" << expected.text << "\"";
         return false;

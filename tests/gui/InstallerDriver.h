@@ -31,7 +31,7 @@ const std::vector<std::string> YesNoButtons{"&Yes", "&No"};
 
 // What a message box must show.
 struct Box {
-    std::string caption;
+    std::string caption;  // a box given no caption shows the system's "Error"
     std::string text;
     std::string icon;  // as harness::ReadBox names it; "" for none
     std::vector<std::string> buttons;
@@ -92,9 +92,9 @@ public:
     void Fill(HWND installDialog, const Choice& choice) const;
 
     // The next dialog the installer shows beyond its main and install
-    // dialogs and the status window; 0 on time-out. Notes the status
-    // window's texts on the way.
-    HWND NextDialog(DWORD timeoutMs = 60000);
+    // dialogs, the status window and `besides` (a dialog that opened it);
+    // 0 on time-out. Notes the status window's texts on the way.
+    HWND NextDialog(HWND besides = nullptr, DWORD timeoutMs = 60000);
     // Waits for the next message box, checks that it shows `expected` and
     // answers it with the button `answer`; false when none came or it
     // showed something else.
