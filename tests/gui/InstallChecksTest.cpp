@@ -69,6 +69,7 @@ TEST_F(InstallChecks, FoldersDifferingInCaseCountAsDifferentAndACancelledVersion
         HWND version = installer.NextDialog();
         ASSERT_NE(version, nullptr);
         ASSERT_NE(GetDlgItem(version, IDC_WINVER_32), nullptr) << ReadBox(version).text;
+        EXPECT_FALSE(IsWindowEnabled(GetDlgItem(version, IDC_WINVER_16))) << "the disk holds no 16-bit build";
         if (attempt == 0) {
             Screenshot("install-version-dialog");
             installer.Click(version, IDC_WINVER_HELP);

@@ -76,6 +76,34 @@ INSTANTIATE_TEST_SUITE_P(
                  false}),
     [](const ::testing::TestParamInfo<CopyCase>& info) { return std::string(info.param.name); });
 
+using InstallSingleBuild = InstallerTest;
+
+// A disk with neither compressed build: a note instead of the version
+// choice, and the listed 16-bit build taken from the executable under its
+// final name, copied byte for byte.
+TEST_F(InstallSingleBuild, AnUncompressedExecutableIsInstalledWithoutTheVersionChoice) {
+    std::string list = DiskList();
+    list.replace(list.find("pellix._32"), 10, "pellix._16");
+    CopyDisk(DiskCopy, list);
+    RemoveFile(std::string(DiskCopy) + "\\pellix._32");
+    CopyFileA(ProgramPath("pellix.exe").c_str(), (std::string(DiskCopy) + "\\pellix.exe").c_str(), FALSE);
+    ASSERT_TRUE(installer.Start());
+    HWND dialog = installer.OpenInstallDialog();
+    ASSERT_NE(dialog, nullptr);
+    installer.Fill(dialog, {DiskCopy, DefaultDestination, 261, false});
+    installer.Click(dialog, IDOK);
+    ASSERT_TRUE(installer.Expect({"Confirmation", "Destination directory does not exist (C:\\Pellix) -- Create it?",
+                                  "question", OkCancelButtons},
+                                 IDOK));
+    ASSERT_TRUE(installer.Expect({"Information",
+                                  "Please note that both 16-bit (Windows) and 32-bit (Windows '95) versions of this "
+                                  "program are available from Vantor's Applications.",
+                                  "", OkButton},
+                                 IDOK));
+    ASSERT_TRUE(installer.DeclineDemonstration());
+    EXPECT_EQ(ReadFile(std::string(DefaultDestination) + "\\pellix.exe"), ReadFile(ProgramPath("pellix.exe")));
+}
+
 // Files outside the installation directory C:\PellixTest\Pellix that a
 // hostile name could reach, and the names that reach them.
 class InstallHostileList : public InstallerTest {

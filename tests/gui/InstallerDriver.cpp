@@ -5,6 +5,7 @@
 #include <shlobj.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <thread>
 
@@ -215,7 +216,10 @@ void Installer::NoteMonitor(HWND window) {
     const std::string text = harness::ControlText(window, IDC_MONITOR_TEXT);
     if (text.empty() || monitorTexts_.count(text)) return;
     monitorTexts_.insert(text);
-    harness::Screenshot("install-monitor-" + std::to_string(monitorTexts_.size()));
+    std::string name = "install-monitor-";
+    for (char c : text)
+        if (std::isalpha(static_cast<unsigned char>(c))) name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    harness::Screenshot(name);
 }
 
 HWND Installer::NextDialog(HWND besides, DWORD timeoutMs) {
