@@ -34,8 +34,10 @@ unit:
 fuzz:
 	tools/fuzz.sh $(BUILD)/fuzz
 
+# The installer's tests install from the distribution disk, made first.
 e2e:
-	tools/e2e.sh $(WIN)
+	tools/dist.sh $(WIN) $(BUILD)/disk
+	E2E_DISK=$(BUILD)/disk tools/e2e.sh $(WIN)
 
 run: build
 	tools/run.sh $(WIN)

@@ -1,17 +1,24 @@
 #!/bin/bash
 # Runs the end-to-end tests: the mingw-built driver under Wine on a private
 # Xvfb with a fresh prefix. Screenshots the tests take land as PNG files in
-# $BUILD/screenshots; printed PDFs in $CUPS_PDF_OUT. Exits non-zero when any test fails.
+# $BUILD/screenshots; printed PDFs in $CUPS_PDF_OUT. The distribution disk
+# (made by tools/dist.sh, $BUILD/../disk unless E2E_DISK names another
+# folder) is the prefix's floppy drive A:. Exits non-zero when any test fails.
 set -u
 BUILD=${1:-build/win32}
 DRIVER="$BUILD/tests/gui/e2e_tests.exe"
 SHOTS="$(cd "$BUILD" && pwd)/screenshots"
 [ -f "$DRIVER" ] || { echo "e2e: $DRIVER not built" >&2; exit 1; }
 
+DISK=${E2E_DISK:-$(dirname "$BUILD")/disk}
+[ -f "$DISK/INSTALL.EXE" ] || echo "e2e: no distribution disk in $DISK (make dist); the installer tests will fail" >&2
+[ -d "$DISK" ] || mkdir -p "$DISK"
+
 . "$(dirname "$0")/winenv.sh"
 . "$(dirname "$0")/cupsenv.sh"
 WINENV_BEFORE_PREFIX=cupsenv_start
 WINENV_ON_EXIT=cupsenv_cleanup
+WINENV_FLOPPY="$DISK"
 winenv_start
 rm -rf "$SHOTS" && mkdir -p "$SHOTS"
 export PELLIX_SCREENSHOTS="$(winepath -w "$SHOTS")"

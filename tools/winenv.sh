@@ -5,7 +5,9 @@
 
 WINE_DESKTOP_SIZE=${WINE_DESKTOP_SIZE:-1024x768}
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree=d;mshtml=d"
+# winemenubuilder would copy every Start-menu link the tests make into the
+# user's own desktop menus (~/.local/share/applications).
+export WINEDLLOVERRIDES="mscoree=d;mshtml=d;winemenubuilder.exe=d"
 export WINEARCH=win32
 
 winenv_cleanup() {
@@ -38,6 +40,11 @@ winenv_add_fonts() {
 
 # A fresh prefix whose every program runs in one virtual desktop: it draws
 # window frames without a window manager and answers Program Manager DDE.
+# The desktop is the explorer that the first program starts (the Desktop
+# value below); its shell answers WM_DDE_INITIATE for "PROGMAN"/"PROGMAN"
+# and turns CreateGroup and AddItem into a folder of .lnk files under the
+# user's Start Menu\Programs (CSIDL_PROGRAMS). Nothing needs to start it
+# by hand.
 winenv_make_prefix() {
   export WINEPREFIX="$1"
   wineboot -i >"$WINENV_TMP/wineboot.log" 2>&1
@@ -45,6 +52,17 @@ winenv_make_prefix() {
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
   wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /t REG_SZ /d Pellix /f >/dev/null 2>&1
   wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Pellix /t REG_SZ /d "$WINE_DESKTOP_SIZE" /f >/dev/null 2>&1
+  wineserver -w
+}
+
+# Makes drive A: of the prefix a floppy holding the folder $1 (the
+# distribution disk). Wine reads drive types when its server starts, so the
+# server of this prefix is stopped; the next program starts it afresh with
+# GetDriveType("A:\") = DRIVE_REMOVABLE.
+winenv_floppy() {
+  ln -sfn "$(cd "$1" && pwd)" "$WINEPREFIX/dosdevices/a:"
+  wine reg add 'HKLM\Software\Wine\Drives' /v a: /t REG_SZ /d floppy /f >/dev/null 2>&1
+  wineserver -k >/dev/null 2>&1
   wineserver -w
 }
 
@@ -58,4 +76,7 @@ winenv_start() {
   # Services Wine must find when its first process starts (the printers).
   ${WINENV_BEFORE_PREFIX:-true}
   winenv_make_prefix "${WINENV_PREFIX:-$WINENV_TMP/prefix}"
+  if [ -n "${WINENV_FLOPPY:-}" ]; then
+    winenv_floppy "$WINENV_FLOPPY"
+  fi
 }

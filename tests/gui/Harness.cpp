@@ -123,7 +123,10 @@ BOOL CALLBACK ReadBoxChild(HWND child, LPARAM data) {
         info->buttons.push_back(WindowText(child));
     } else if (lstrcmpiA(name, "Static") == 0) {
         if ((style & SS_TYPEMASK) == SS_ICON) {
-            if (IsWindowVisible(child)) info->icon = SettledIconName(child);
+            // A box without an icon may keep an empty icon control.
+            DWORD_PTR icon = 0;
+            SendMessageTimeoutA(child, STM_GETICON, 0, 0, SMTO_NORMAL, 2000, &icon);
+            if (IsWindowVisible(child) && icon) info->icon = SettledIconName(child);
         } else {
             std::string text = WindowText(child);
             if (!text.empty()) info->text = text;
@@ -265,11 +268,23 @@ void Program::Kill() {
     WaitForSingleObject(info_.hProcess, 5000);
 }
 
+void Pause(DWORD ms) {
+    const DWORD start = GetTickCount();
+    for (DWORD passed = 0; passed < ms; passed = GetTickCount() - start) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, ms - passed, QS_ALLINPUT);
+        MSG message{};
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+    }
+}
+
 HWND WaitForWindow(const char* className, const char* title, DWORD timeoutMs) {
     const DWORD start = GetTickCount();
     do {
         if (HWND window = FindWindowA(className, title)) return window;
-        Sleep(50);
+        Pause(50);
     } while (GetTickCount() - start < timeoutMs);
     return nullptr;
 }
@@ -285,7 +300,7 @@ HWND WaitForDialog(DWORD processId, DWORD timeoutMs) {
     do {
         for (HWND window : WindowsOfProcess(processId, "#32770"))
             if (IsWindowVisible(window)) return window;
-        Sleep(50);
+        Pause(50);
     } while (GetTickCount() - start < timeoutMs);
     return nullptr;
 }
@@ -297,7 +312,7 @@ bool WaitForNoDialog(DWORD processId, DWORD timeoutMs) {
         for (HWND window : WindowsOfProcess(processId, "#32770"))
             any = any || IsWindowVisible(window);
         if (!any) return true;
-        Sleep(50);
+        Pause(50);
     } while (GetTickCount() - start < timeoutMs);
     return false;
 }

@@ -44,6 +44,12 @@ private:
     PROCESS_INFORMATION info_{};
 };
 
+// Waits `ms` milliseconds while handling what is sent or posted to the
+// driver's own windows: a program that broadcasts a message (a DDE
+// initiate reaches every top-level window) is not kept waiting by the driver.
+// The waits below pause this way between their polls.
+void Pause(DWORD ms);
+
 // Polls FindWindowA until the window exists; 0 on timeout.
 HWND WaitForWindow(const char* className, const char* title, DWORD timeoutMs = Patience);
 
