@@ -227,11 +227,14 @@ HWND Installer::NextDialog(HWND besides, DWORD timeoutMs) {
     do {
         for (HWND window : harness::WindowsOfProcess(program_.Id(), "#32770")) {
             if (!IsWindowVisible(window) || kept_.count(window) || window == besides) continue;
+            // The status window may go while it is looked at: what is left
+            // once the installer has caught up is looked at again.
+            harness::Sync(window);
+            if (!IsWindow(window) || !IsWindowVisible(window)) continue;
             if (harness::WindowText(window) == "STATUS") {
                 NoteMonitor(window);
                 continue;
             }
-            harness::Sync(window);
             return window;
         }
         harness::Pause(50);
