@@ -97,7 +97,9 @@ bool InstallDialog::ReadDirectories() {
         return false;
     }
     GetDlgItemTextA(handle, IDC_INST_TO, destination, sizeof destination);
-    if (std::string(destination) == source) {
+    // The file system ignores letter case: a destination that names the
+    // source in other letters would have each file copied onto itself.
+    if (SameDirectory(FullPath(destination), FullPath(source))) {
         ShowMessage(handle, "Source and destination directory cannot be identical.", "Warning", NoticeStyle::Ok);
         return false;
     }

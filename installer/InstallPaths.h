@@ -11,3 +11,9 @@ std::string JoinPath(const std::string& directory, const std::string& name);
 // (A:\INSTALL.EXE gives A:\, C:\SETUP\INSTALL.EXE gives C:\SETUP). A path
 // without a backslash gives "".
 std::string InstallerDirectory(const std::string& modulePath);
+
+// Whether two full directory paths name the same directory on a file system
+// that ignores letter case: compared without regard to case, '/' taken as
+// '\', and a trailing separator ignored except at a drive's root
+// (C:\PELLIX\ and c:/pellix are the same; C:\ and C: are not).
+bool SameDirectory(const std::string& a, const std::string& b);

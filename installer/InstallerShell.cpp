@@ -23,6 +23,12 @@ bool DirectoryExists(const std::string& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+std::string FullPath(const std::string& path) {
+    char full[PathBufferSize] = "";
+    const DWORD length = GetFullPathNameA(path.c_str(), sizeof full, full, nullptr);
+    return length > 0 && length < sizeof full ? std::string(full, length) : path;
+}
+
 std::string WindowsDirectory() {
     char directory[PathBufferSize] = "";
     const UINT length = GetWindowsDirectoryA(directory, sizeof directory);

@@ -17,6 +17,9 @@ std::string WithText(const char* format, const std::string& text);
 
 bool FileExists(const std::string& path);
 bool DirectoryExists(const std::string& path);
+// GetFullPathName: `path` made absolute against the current directory (a
+// relative To names a directory there); `path` itself when that fails.
+std::string FullPath(const std::string& path);
 // GetWindowsDirectory: the directory that holds WIN.INI and the settings files.
 std::string WindowsDirectory();
 // The full path of the running installer.

@@ -53,19 +53,31 @@ TEST_F(InstallChecks, EachRefusalShowsItsMessageThenTheFailureNoteAndTheDialogSt
     EXPECT_FALSE(installer.Enabled(IDC_MAIN_UNINSTALL));
 }
 
-TEST_F(InstallChecks, FoldersDifferingInCaseCountAsDifferentAndACancelledVersionIsAskedAgain) {
+// The file system ignores letter case, so the disk's folder named in other
+// letters (or with a trailing backslash) is the source itself: copying
+// would put each file onto itself and empty it.
+TEST_F(InstallChecks, FoldersDifferingOnlyInCaseAreIdenticalAndACancelledVersionIsAskedAgain) {
     CopyDisk(DiskCopy);
     const std::string list = ReadFile(std::string(DiskCopy) + "\\PACKING.LST");
     ASSERT_TRUE(installer.Start());
     HWND dialog = installer.OpenInstallDialog();
     ASSERT_NE(dialog, nullptr);
-    installer.Fill(dialog, {DiskCopy, "c:\\pellixdisk", 262, false});
+    for (const char* sameFolder : {"c:\\pellixdisk", "C:\\PELLIXDISK\\"}) {
+        SCOPED_TRACE(sameFolder);
+        installer.Fill(dialog, {DiskCopy, sameFolder, 262, false});
+        installer.Click(dialog, IDOK);
+        ASSERT_TRUE(installer.Expect(
+            {"Warning", "Source and destination directory cannot be identical.", "", OkButton}, IDOK));
+        ASSERT_TRUE(installer.Expect(FailureNote, IDOK));
+    }
 
+    installer.Fill(dialog, {DiskCopy, "C:\\PellixDisk2", 262, false});
+    ASSERT_TRUE(CreateDirectoryA("C:\\PellixDisk2", nullptr));
     for (int attempt = 0; attempt < 2; ++attempt) {
         SCOPED_TRACE(attempt ? "second OK" : "first OK");
         installer.Click(dialog, IDOK);
         // Past the identity check the version is chosen; its Cancel stops the
-        // install before anything is copied onto the disk's own files.
+        // install before anything is copied.
         HWND version = installer.NextDialog();
         ASSERT_NE(version, nullptr);
         ASSERT_NE(GetDlgItem(version, IDC_WINVER_32), nullptr) << ReadBox(version).text;
@@ -87,6 +99,7 @@ TEST_F(InstallChecks, FoldersDifferingInCaseCountAsDifferentAndACancelledVersion
     EXPECT_EQ(ReadFile(std::string(DiskCopy) + "\\pellix._32"), ReadFile("A:\\pellix._32"));
     EXPECT_EQ(WinIni("Pellix", "Path"), "");
     ASSERT_TRUE(installer.Answer(dialog, IDCANCEL));
+    RemoveDirectoryA("C:\\PellixDisk2");
 }
 
 }  // namespace
