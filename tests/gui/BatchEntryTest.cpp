@@ -13,14 +13,6 @@ using namespace pellix_test;
 
 namespace {
 
-// The file name field of the common open dialog (an edit, or a combo box's).
-HWND FileNameField(HWND dialog) {
-    if (HWND edit = GetDlgItem(dialog, edt1)) return edit;
-    HWND combo = GetDlgItem(dialog, cmb13);
-    HWND edit = combo ? FindWindowExA(combo, nullptr, "Edit", nullptr) : nullptr;
-    return edit ? edit : combo;
-}
-
 // What an entry route leaves behind. The selection and the view are read
 // first: reading the tape selects every line.
 struct Outcome {

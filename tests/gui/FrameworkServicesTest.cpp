@@ -19,16 +19,8 @@ constexpr char Filter[] = "Pellix Tapes (*.px)\0*.px\0All Files (*.*)\0*.*\0";
 
 std::string Text(const SimpleString& s) { return s.CStr(); }
 
-// The file name field of a common file dialog (an edit, or a combo box's edit).
-HWND FileNameField(HWND dialog) {
-    if (HWND edit = GetDlgItem(dialog, edt1)) return edit;
-    HWND combo = GetDlgItem(dialog, cmb13);
-    HWND edit = combo ? FindWindowExA(combo, nullptr, "Edit", nullptr) : nullptr;
-    return edit ? edit : combo;
-}
-
 void TypeFileName(HWND dialog, const char* name) {
-    SendMessageA(FileNameField(dialog), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name));
+    SendMessageA(harness::FileNameField(dialog), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name));
 }
 
 struct Mention {
@@ -148,7 +140,7 @@ TEST_F(FrameworkServices, SaveDialogProposesTheTitleAndAddsTheDefaultExtension) 
     ASSERT_EQ(file.SetPath(existing.c_str()), 1);
     std::string proposed;
     DialogWatcher watcher([&](HWND dialog) {
-        proposed = harness::WindowText(FileNameField(dialog));
+        proposed = harness::WindowText(harness::FileNameField(dialog));
         TypeFileName(dialog, "NEW");
         harness::PressButton(dialog, IDOK);
         return false;
@@ -167,7 +159,7 @@ TEST_F(FrameworkServices, SaveDialogAsksBeforeReplacingAFile) {
     file.directory.Assign(directory.c_str());
     bool asked = false;
     DialogWatcher watcher([&](HWND dialog) {
-        if (FileNameField(dialog)) {
+        if (harness::FileNameField(dialog)) {
             TypeFileName(dialog, "TAPE.PX");
             harness::PressButton(dialog, IDOK);
             return true;

@@ -1,5 +1,7 @@
 #include "tests/gui/Harness.h"
 
+#include <dlgs.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -392,6 +394,13 @@ LRESULT SendCommand(HWND window, WPARAM id, LPARAM lParam, DWORD timeoutMs) {
 
 void PostCommand(HWND window, WPARAM id, LPARAM lParam) {
     PostMessageA(window, WM_COMMAND, id, lParam);
+}
+
+HWND FileNameField(HWND dialog) {
+    if (HWND edit = GetDlgItem(dialog, edt1)) return edit;
+    HWND combo = GetDlgItem(dialog, cmb13);
+    HWND edit = combo ? FindWindowExA(combo, nullptr, "Edit", nullptr) : nullptr;
+    return edit ? edit : combo;
 }
 
 std::string WindowText(HWND window) {

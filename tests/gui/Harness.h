@@ -90,6 +90,10 @@ LRESULT SendCommand(HWND window, WPARAM id, LPARAM lParam = 0, DWORD timeoutMs =
 // Posts WM_COMMAND for commands whose handlers run modal loops.
 void PostCommand(HWND window, WPARAM id, LPARAM lParam = 0);
 
+// The file name field of a common open or save dialog (an edit, or the edit
+// of a combo box), in whichever process the dialog runs.
+HWND FileNameField(HWND dialog);
+
 // Text of a window or control.
 std::string WindowText(HWND window);
 std::string ControlText(HWND dialog, int controlId);

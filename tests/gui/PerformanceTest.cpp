@@ -222,7 +222,6 @@ bool WriteWholeFile(const std::string& path, const std::string& text) {
     return written == text.size();
 }
 
-
 // The digits of the entry line, without separators.
 std::string EntryDigits(const calculator::Session& calc) {
     std::string entry = calc.EntryText();
@@ -246,14 +245,6 @@ double TimeCommand(const calculator::Session& calc, WPARAM command) {
     return painted < 0 ? -1 : painted - start;
 }
 
-// The file name field of the common open dialog (an edit, or a combo box's).
-HWND FileNameField(HWND dialog) {
-    if (HWND edit = GetDlgItem(dialog, edt1)) return edit;
-    HWND combo = GetDlgItem(dialog, cmb13);
-    HWND edit = combo ? FindWindowExA(combo, nullptr, "Edit", nullptr) : nullptr;
-    return edit ? edit : combo;
-}
-
 // Starts the calculator, opens `path` through File > Open and returns the
 // milliseconds from the dialog's OK until the tape holds `lines` lines and
 // everything is repainted; negative when that did not happen.
@@ -263,7 +254,7 @@ double TimeFileOpen(const std::string& path, int lines) {
     harness::PostCommand(program.window, IDM_OPEN);
     HWND dialog = harness::WaitForDialog(program.info.dwProcessId);
     if (!dialog) return -1;
-    SendMessageA(FileNameField(dialog), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+    SendMessageA(harness::FileNameField(dialog), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
     const double start = Now();
     harness::PressButton(dialog, IDOK);
     if (!harness::WaitForNoDialog(program.info.dwProcessId)) return -1;
