@@ -227,11 +227,14 @@ HWND Installer::NextDialog(HWND besides, DWORD timeoutMs) {
     do {
         for (HWND window : harness::WindowsOfProcess(program_.Id(), "#32770")) {
             if (!IsWindowVisible(window) || kept_.count(window) || window == besides) continue;
-            // The status window may go while it is looked at: what is left
-            // once the installer has caught up is looked at again.
+            // The status window may go while it is looked at, and then reads
+            // without a caption, which no box of the installer lacks (one
+            // given none shows the system's): it is passed over, and what is
+            // left is looked at again.
             harness::Sync(window);
-            if (!IsWindow(window) || !IsWindowVisible(window)) continue;
-            if (harness::WindowText(window) == "STATUS") {
+            const std::string caption = harness::WindowText(window);
+            if (!IsWindow(window) || !IsWindowVisible(window) || caption.empty()) continue;
+            if (caption == "STATUS") {
                 NoteMonitor(window);
                 continue;
             }
