@@ -69,8 +69,8 @@ public:
     // to the window so far (a modal loop they opened counts as taking them,
     // and a window destroyed meanwhile has taken all it will); false on
     // time-out.
-    bool WaitForPosted(DWORD timeoutMs = Patience) {
-        const UINT_PTR mark = ++posted_;
+    bool WaitForPosted(DWORD timeoutMs = Patience) const {
+        const UINT_PTR mark = ++lastMark;
         PostMessageA(window_, RegisterWindowMessageA("PellixPostedProbe"), mark, 0);
         return WaitUntil(
             [&] { return !IsWindow(window_) || reinterpret_cast<UINT_PTR>(GetPropA(window_, "PellixPostedProbe")) == mark; },
@@ -119,7 +119,8 @@ private:
     ProbeHook menuHook_;
     ProbeHook postedHook_;
     ProbeHook paintHook_;
-    UINT_PTR posted_ = 0;
+    // Counted for all probes: a window keeps the mark of an earlier probe.
+    static inline UINT_PTR lastMark = 0;
 };
 
 // Clicks a dialog's button as PressButton does and waits until the dialog
