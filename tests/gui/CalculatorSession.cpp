@@ -192,7 +192,7 @@ void Session::PressKey(WORD virtualKey, bool alt) const {
 }
 
 void Session::WaitForPainted() const {
-    harness::ProgramProbe probe(main_);
+    const harness::ProgramProbe probe(main_);
     probe.WaitForPosted();
     harness::Sync(main_);
     probe.WaitForPainted();
