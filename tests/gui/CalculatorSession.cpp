@@ -1,5 +1,7 @@
 #include "tests/gui/CalculatorSession.h"
 
+#include "tests/gui/ProgramProbe.h"
+
 #include <initializer_list>
 #include <utility>
 
@@ -61,10 +63,11 @@ bool Session::Start(std::map<std::string, std::string> settings) {
 void Session::Close() {
     if (!program_.Running()) return;
     if (main_) PostMessageA(main_, WM_CLOSE, 0, 0);
-    const DWORD start = GetTickCount();
-    while (!program_.WaitForExit(100) && GetTickCount() - start < 5000)
+    harness::WaitUntil([this] {
         for (HWND box : harness::WindowsOfProcess(program_.Id(), "#32770"))
             if (IsWindowVisible(box)) harness::PressButton(box, IDNO);
+        return program_.WaitForExit(50);
+    });
     if (program_.Running()) program_.Kill();
     main_ = nullptr;
 }
@@ -89,7 +92,7 @@ int Session::TapeCount() const {
     HWND list = TapeList();
     if (!list) return 0;
     DWORD_PTR count = 0;
-    SendMessageTimeoutA(list, LB_GETCOUNT, 0, 0, SMTO_NORMAL, 2000, &count);
+    SendMessageTimeoutA(list, LB_GETCOUNT, 0, 0, SMTO_NORMAL, harness::Patience, &count);
     return static_cast<int>(count);
 }
 
@@ -105,8 +108,8 @@ namespace {
 // Sent, not posted, so that the click has been handled when this returns.
 void PressAndRelease(HWND window, int x, int y) {
     DWORD_PTR result = 0;
-    SendMessageTimeoutA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y), SMTO_NORMAL, 2000, &result);
-    SendMessageTimeoutA(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y), SMTO_NORMAL, 2000, &result);
+    SendMessageTimeoutA(window, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y), SMTO_NORMAL, harness::Patience, &result);
+    SendMessageTimeoutA(window, WM_LBUTTONUP, 0, MAKELPARAM(x, y), SMTO_NORMAL, harness::Patience, &result);
 }
 }  // namespace
 
@@ -119,12 +122,12 @@ void Session::ClickInto(HWND control, int x, int y) const { PressAndRelease(cont
 
 void Session::Select(HWND edit, int start, int end) const {
     DWORD_PTR result = 0;
-    SendMessageTimeoutA(edit, EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(end), SMTO_NORMAL, 2000,
-                        &result);
+    SendMessageTimeoutA(edit, EM_SETSEL, static_cast<WPARAM>(start), static_cast<LPARAM>(end), SMTO_NORMAL,
+                        harness::Patience, &result);
 }
 
 namespace {
-void SendKeys(std::initializer_list<std::pair<WORD, bool>> keys) {
+std::vector<INPUT> Keys(std::initializer_list<std::pair<WORD, bool>> keys) {
     std::vector<INPUT> inputs;
     for (const auto& key : keys) {
         INPUT input{};
@@ -133,12 +136,10 @@ void SendKeys(std::initializer_list<std::pair<WORD, bool>> keys) {
         input.ki.dwFlags = key.second ? KEYEVENTF_KEYUP : 0;
         inputs.push_back(input);
     }
-    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    return inputs;
 }
 
-// Moves the pointer to a screen point in the same input stream as the
-// clicks that follow, so they land there.
-void SendMouse(DWORD flags, POINT screen = {}) {
+INPUT Mouse(DWORD flags, POINT screen = {}) {
     INPUT input{};
     input.type = INPUT_MOUSE;
     input.mi.dwFlags = flags;
@@ -149,39 +150,52 @@ void SendMouse(DWORD flags, POINT screen = {}) {
         input.mi.dx = (screen.x * 65536 + width - 1) / width;
         input.mi.dy = (screen.y * 65536 + height - 1) / height;
     }
-    SendInput(1, &input, sizeof(INPUT));
+    return input;
 }
 }  // namespace
 
+// The probe's hooks are on the program only while input is given, so that
+// the program is not slowed by them otherwise.
 void Session::MouseClick(HWND window, POINT at, bool right, int clicks) const {
+    const harness::ProgramProbe probe(main_);
     SetForegroundWindow(main_);
     harness::Sync(main_);
     ClientToScreen(window, &at);
-    // The pointer must be there before the buttons go down.
-    const DWORD start = GetTickCount();
-    POINT now{};
-    do {
-        SendMouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, at);
-        Sleep(50);
+    // The pointer must be there before the buttons go down; moved in the
+    // same input stream as the clicks that follow, so they land there.
+    harness::WaitUntil([&] {
+        INPUT move = Mouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, at);
+        SendInput(1, &move, sizeof(INPUT));
+        Sleep(30);
+        POINT now{};
         GetCursorPos(&now);
-    } while ((now.x != at.x || now.y != at.y) && GetTickCount() - start < 2000);
+        return now.x == at.x && now.y == at.y;
+    });
+    std::vector<INPUT> buttons;
     for (int i = 0; i < clicks; ++i) {
-        SendMouse(right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN);
-        SendMouse(right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP);
+        buttons.push_back(Mouse(right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN));
+        buttons.push_back(Mouse(right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP));
     }
-    Sleep(200);
+    probe.SendInputAndWait(buttons);
     harness::Sync(main_);
 }
 
 void Session::PressKey(WORD virtualKey, bool alt) const {
+    const harness::ProgramProbe probe(main_);
     SetForegroundWindow(main_);
     harness::Sync(main_);
     if (alt)
-        SendKeys({{VK_MENU, false}, {virtualKey, false}, {virtualKey, true}, {VK_MENU, true}});
+        probe.SendInputAndWait(Keys({{VK_MENU, false}, {virtualKey, false}, {virtualKey, true}, {VK_MENU, true}}));
     else
-        SendKeys({{virtualKey, false}, {virtualKey, true}});
-    Sleep(200);
+        probe.SendInputAndWait(Keys({{virtualKey, false}, {virtualKey, true}}));
     harness::Sync(main_);
+}
+
+void Session::WaitForPainted() const {
+    const harness::ProgramProbe probe(main_);
+    probe.WaitForPosted();
+    harness::Sync(main_);
+    probe.WaitForPainted();
 }
 
 int Pixels::Count(unsigned colour, int top, int bottom) const {

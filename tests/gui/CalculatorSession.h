@@ -62,8 +62,13 @@ public:
     // Real mouse and keyboard input, as a user gives it: the calculator's
     // window is brought to the front first. `at` is in `window`'s client
     // coordinates.
+    // Both return once the program has handled the input.
     void MouseClick(HWND window, POINT at, bool right = false, int clicks = 1) const;
     void PressKey(WORD virtualKey, bool alt = false) const;
+
+    // Waits until the program has handled what was posted to it and its
+    // windows' drawing of it is on the screen.
+    void WaitForPainted() const;
 
 private:
     harness::Program program_;

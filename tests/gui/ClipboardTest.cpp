@@ -171,6 +171,8 @@ TEST_F(Clipboard, ABlockIsReadNoFurtherThanItsBytes) {
         pellix.Command(IDM_NEW);
         ASSERT_TRUE(PutBlock(c.block)) << c.what;
         pellix.Command(IDM_PASTE);
+        // The paste has been handled, or a box it opened shows: a short look
+        // suffices.
         EXPECT_EQ(WaitForDialog(pellix.program.Id(), 300), nullptr) << c.what;
         EXPECT_EQ(pellix.LineCount(), c.lines) << c.what;
     }

@@ -224,15 +224,16 @@ BOOL CALLBACK FindHelpMessage(HWND window, LPARAM data) {
 
 HWND WaitForHelpMessage() {
     HWND found = nullptr;
-    for (int i = 0; i < 200 && !found; ++i) {
+    WaitUntil([&] {
         EnumWindows(FindHelpMessage, reinterpret_cast<LPARAM>(&found));
-        if (!found) Sleep(100);
-    }
+        return found != nullptr;
+    });
     return found;
 }
 
 TEST_F(Commands, F1AndTheHelpMenuGoToWindowsHelp) {
-    pellix.Press({}, VK_F1);
+    // The program waits in Windows help until its message is answered.
+    pellix.Press({}, VK_F1, /*waitUntilHandled=*/false);
     HWND message = WaitForHelpMessage();
     ASSERT_NE(message, nullptr);
     Screenshot("commands-help");

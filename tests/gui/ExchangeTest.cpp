@@ -45,12 +45,12 @@ protected:
                   0);
         offering = true;
         std::string seen;
-        for (DWORD start = GetTickCount(); GetTickCount() - start < 10000; Sleep(100)) {
+        const bool shown = WaitUntil([&] {
             seen = ClipboardText();
             seen.erase(std::remove(seen.begin(), seen.end(), '\r'), seen.end());
-            if (seen == text) return;
-        }
-        FAIL() << "the Windows clipboard never showed xclip's text; last: " << seen;
+            return seen == text;
+        });
+        if (!shown) FAIL() << "the Windows clipboard never showed xclip's text; last: " << seen;
     }
     void StopOffering() {
         // Only while that process is still the xclip started here.
@@ -124,6 +124,8 @@ TEST_F(Exchange, SpreadsheetTextFromANativeProgramPastesAsEntries) {
         OfferFromX11(sheet);
         pellix.Command(c.command);
         StopOffering();
+        // The paste has been handled, or a box it opened shows: a short look
+        // suffices.
         ASSERT_EQ(WaitForDialog(pellix.program.Id(), 300), nullptr) << "the paste reported a problem";
         const std::string op = c.op;
         EXPECT_EQ(pellix.Tape(), (std::vector<std::string>{"1,234.5\t" + op, "-2,000\t" + op,

@@ -2,6 +2,7 @@
 // finance panel and the keyboard, starting from the entry line's value,
 // computing on Calculate and recording the calculation on the tape.
 #include "tests/gui/CalculatorSession.h"
+#include "tests/gui/ProgramProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ std::set<std::string> TextsIn(HWND dialog) {
 
 LRESULT SendTo(HWND window, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) {
     DWORD_PTR result = 0;
-    SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, 2000, &result);
+    SendMessageTimeoutA(window, message, wParam, lParam, SMTO_NORMAL, harness::Patience, &result);
     return static_cast<LRESULT>(result);
 }
 
@@ -83,10 +84,7 @@ protected:
         SendTo(GetDlgItem(dialog, id), BM_SETCHECK, on ? BST_CHECKED : BST_UNCHECKED);
         if (partner) SendTo(GetDlgItem(dialog, partner), BM_SETCHECK, BST_UNCHECKED);
     }
-    void Press(int id) const {
-        harness::PressButton(dialog, id);
-        harness::Sync(dialog);
-    }
+    void Press(int id) const { harness::PressButtonAndWait(dialog, id); }
     void CloseDialog() {
         Press(Close);
         EXPECT_TRUE(harness::WaitForNoDialog(calc.ProcessId()));
@@ -113,9 +111,7 @@ protected:
 
     // A screenshot once the windows have painted what they were sent.
     void Shot(const std::string& name) const {
-        if (dialog) harness::Sync(dialog);
-        harness::Sync(calc.Main());
-        Sleep(300);
+        calc.WaitForPainted();
         harness::Screenshot(name);
     }
 
@@ -395,12 +391,14 @@ BOOL CALLBACK FindHelpMessage(HWND window, LPARAM data) {
 TEST_F(Finance, HelpGoesToWindowsHelpAndTheDialogStaysOpen) {
     Start();
     ASSERT_NE(OpenByButton('F'), nullptr);
-    Press(998);
+    // Not waited for as Press does: the dialog may wait for Windows help,
+    // whose message is what shows that the click was handled.
+    harness::PressButton(dialog, 998);
     HWND message = nullptr;
-    for (int i = 0; i < 200 && !message; ++i) {
+    harness::WaitUntil([&] {
         EnumWindows(FindHelpMessage, reinterpret_cast<LPARAM>(&message));
-        if (!message) Sleep(100);
-    }
+        return message != nullptr;
+    });
     ASSERT_NE(message, nullptr);
     harness::PressButton(message, IDNO);
     EXPECT_TRUE(IsWindowVisible(dialog));

@@ -94,12 +94,13 @@ TEST_F(FrameworkServices, HelpIsTheModulesOwnHelpFile) {
     bool named = false;
     std::thread answer([&] {
         // Windows help runs in its own process; it asks for the file it was given.
-        for (int tries = 0; tries < 200 && !named; ++tries, Sleep(50)) {
+        harness::WaitUntil([&] {
             if (HWND box = DialogMentioning(helpFile)) {
                 named = true;
                 harness::PressButton(box, IDNO);
             }
-        }
+            return named;
+        });
     });
     ShowHelp(nullptr, 1, HELP_CONTEXT);
     answer.join();

@@ -104,15 +104,15 @@ std::string IconName(HWND iconControl) {
 }
 
 // A box just shown may not be painted yet, or briefly lie under another
-// window: the icon is read again for a moment until it is recognised.
+// window: the icon is read again until it is recognised.
 std::string SettledIconName(HWND iconControl) {
     std::string name;
-    for (int attempt = 0; attempt < 20; ++attempt) {
+    WaitUntil([&] {
         name = IconName(iconControl);
-        if (name != "other") break;
+        if (name != "other") return true;
         SetForegroundWindow(GetParent(iconControl));
-        Sleep(100);
-    }
+        return false;
+    });
     return name;
 }
 
@@ -246,7 +246,7 @@ bool Program::Start(const std::string& exePath, const std::string& arguments) {
     if (!CreateProcessA(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &startup, &info_))
         return false;
-    WaitForInputIdle(info_.hProcess, 10000);
+    WaitForInputIdle(info_.hProcess, Patience);
     return true;
 }
 
@@ -267,7 +267,7 @@ DWORD Program::ExitCode() const {
 void Program::Kill() {
     if (!info_.hProcess) return;
     TerminateProcess(info_.hProcess, 99);
-    WaitForSingleObject(info_.hProcess, 5000);
+    WaitForSingleObject(info_.hProcess, Patience);
 }
 
 void Pause(DWORD ms) {
@@ -408,7 +408,7 @@ std::string WindowText(HWND window) {
     DWORD_PTR length = 0;
     // WM_GETTEXT reaches other processes' controls too, unlike GetWindowText.
     SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
-                        SMTO_NORMAL, 2000, &length);
+                        SMTO_NORMAL, Patience, &length);
     return text;
 }
 

@@ -15,6 +15,18 @@ namespace harness {
 // it take longer.
 constexpr DWORD Patience = 60000;
 
+// Polls `condition` until it holds; false when it still does not after
+// `timeoutMs`.
+template <typename Condition>
+bool WaitUntil(Condition condition, DWORD timeoutMs = Patience) {
+    const DWORD start = GetTickCount();
+    while (!condition()) {
+        if (GetTickCount() - start >= timeoutMs) return false;
+        Sleep(20);
+    }
+    return true;
+}
+
 // Full Windows path of a program built beside the driver ("pellix.exe",
 // "install.exe"); the driver lives two folders below them.
 std::string ProgramPath(const std::string& exeName);

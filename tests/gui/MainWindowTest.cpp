@@ -62,9 +62,13 @@ TEST_F(MainWindow, WithNoSettingsEveryPartIsShownAndTheTipOfTheDayOpens) {
     EXPECT_EQ(list.bottom, 8 * UnitsY(8));  // eight tape lines
     EXPECT_EQ(pellix.Entry(), "0");
 
-    // The tip is shown once per run.
+    // The tip is shown once per run. Once the program has handled what
+    // showing the window posted, a tip would already show: a short look
+    // suffices.
     ShowWindow(pellix.main, SW_HIDE);
     ShowWindow(pellix.main, SW_SHOW);
+    menu.WaitForPosted();
+    Sync(pellix.main);
     EXPECT_EQ(WaitForDialog(pellix.program.Id(), 1000), nullptr);
 }
 
@@ -255,7 +259,7 @@ TEST_F(MainWindow, AMissingFileOnTheCommandLineIsReportedAndTheProgramStartsEmpt
     ASSERT_TRUE(WaitForNoDialog(pellix.program.Id()));
     pellix.main = WaitForWindow("Pellix", "Vantor's Pellix");
     ASSERT_NE(pellix.main, nullptr);
-    for (int i = 0; i < 100 && !IsWindowVisible(pellix.main); ++i) Sleep(50);
+    WaitUntil([&] { return IsWindowVisible(pellix.main) != FALSE; });
     EXPECT_TRUE(IsWindowVisible(pellix.main));
     EXPECT_TRUE(pellix.Tape().empty());
 }

@@ -82,13 +82,12 @@ void CALLBACK RecordFocus(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG, DWORD, 
     focusEvents.push_back(window);
 }
 
-void PumpEvents() {
+// The events come while the program handles what it is sent, so once it has
+// handled everything so far they are all in this thread's queue.
+void PumpEvents(HWND main) {
+    harness::Sync(main);
     MSG message;
-    const DWORD start = GetTickCount();
-    while (GetTickCount() - start < 300) {
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-        Sleep(10);
-    }
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
 }
 
 class Panels : public ::testing::Test {
@@ -98,7 +97,7 @@ protected:
     void PressAlt(char letter) const { calc.PressKey(static_cast<WORD>(letter), true); }
     bool Checked(HWND button) const {
         DWORD_PTR state = 0;
-        SendMessageTimeoutA(button, BM_GETCHECK, 0, 0, SMTO_NORMAL, 2000, &state);
+        SendMessageTimeoutA(button, BM_GETCHECK, 0, 0, SMTO_NORMAL, harness::Patience, &state);
         return state == BST_CHECKED;
     }
 
@@ -153,14 +152,14 @@ TEST_F(Panels, TypingAKeyFlashesItsButtonOnceAndClickingFlashesNothing) {
     HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, RecordFocus,
                                          calc.ProcessId(), 0, WINEVENT_OUTOFCONTEXT);
     ASSERT_NE(hook, nullptr);
-    PumpEvents();
+    PumpEvents(calc.Main());
     focusEvents.clear();
     calc.Type(calc.Main(), "7*\r");
-    PumpEvents();
+    PumpEvents(calc.Main());
     const std::vector<HWND> typed = focusEvents;
     focusEvents.clear();
     calc.Click(Button(55, '9'));
-    PumpEvents();
+    PumpEvents(calc.Main());
     const std::vector<HWND> clicked = focusEvents;
     UnhookWinEvent(hook);
 

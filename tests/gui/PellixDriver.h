@@ -100,7 +100,7 @@ public:
         main = WaitForMain();
         if (!main) return false;
         if (answerTips) {
-            if (HWND tips = harness::WaitForDialog(program.Id(), 3000)) {
+            if (HWND tips = harness::WaitForDialog(program.Id())) {
                 harness::PressButton(tips, IDOK);
                 harness::WaitForNoDialog(program.Id());
             }
@@ -115,10 +115,11 @@ public:
     bool Close() {
         probe.reset();
         PostMessageA(main, WM_CLOSE, 0, 0);
-        for (int i = 0; i < 3 && !program.WaitForExit(1000); ++i) {
-            if (HWND box = harness::WaitForDialog(program.Id(), 1000)) harness::PressButton(box, IDNO);
-        }
-        return program.WaitForExit(5000);
+        return harness::WaitUntil([this] {
+            for (HWND box : harness::WindowsOfProcess(program.Id(), "#32770"))
+                if (IsWindowVisible(box)) harness::PressButton(box, IDNO);
+            return program.WaitForExit(50);
+        });
     }
 
     void Type(const std::string& keys) const { harness::SendChars(main, keys); }
@@ -136,9 +137,12 @@ public:
         Settle();
     }
     // Presses `key` with the `modifiers` held, as the user does at the
-    // keyboard (the window is brought to the front to receive it).
-    void Press(std::initializer_list<WORD> modifiers, WORD key) const {
+    // keyboard (the window is brought to the front to receive it), and waits
+    // until the program has handled it unless `waitUntilHandled` is false
+    // (for a key whose handler waits for something the caller then answers).
+    void Press(std::initializer_list<WORD> modifiers, WORD key, bool waitUntilHandled = true) const {
         SetForegroundWindow(main);
+        harness::Sync(main);
         std::vector<INPUT> inputs;
         auto add = [&inputs](WORD vk, bool up) {
             INPUT input{};
@@ -151,8 +155,11 @@ public:
         add(key, false);
         add(key, true);
         for (auto it = modifiers.end(); it != modifiers.begin();) add(*--it, true);
-        SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
-        Sleep(100);  // the input reaches the program's queue on its own time
+        if (!waitUntilHandled) {
+            SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+            return;
+        }
+        probe->SendInputAndWait(inputs);
         Settle();
     }
     // Waits until the messages posted so far are handled (or a modal loop
@@ -160,6 +167,12 @@ public:
     void Settle() const {
         if (probe) probe->WaitForPosted();
         harness::Sync(main);
+    }
+    // Settles, then waits until the windows have painted what they had to
+    // and the drawing is on the screen.
+    void WaitForPainted() const {
+        Settle();
+        if (probe) probe->WaitForPainted();
     }
 
     HWND EntryControl() const {
@@ -205,13 +218,13 @@ public:
 
 private:
     HWND WaitForMain() const {
-        const DWORD start = GetTickCount();
-        do {
+        HWND shown = nullptr;
+        harness::WaitUntil([&] {
             for (HWND window : harness::WindowsOfProcess(program.Id(), "Pellix"))
-                if (IsWindowVisible(window)) return window;
-            Sleep(50);
-        } while (GetTickCount() - start < 10000);
-        return nullptr;
+                if (IsWindowVisible(window)) shown = window;
+            return shown != nullptr;
+        });
+        return shown;
     }
 };
 

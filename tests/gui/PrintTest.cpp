@@ -153,16 +153,6 @@ std::vector<TapeText> Split(const std::vector<std::string>& copied) {
     return lines;
 }
 
-// The window's pixels on the screen after it has been drawn again (its
-// thread paints once it has nothing else to do, some time after the sync).
-std::vector<DWORD> Pixels(HWND window) {
-    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
-    Sync(window);
-    Sleep(300);
-    Sync(window);
-    return WindowPixels(window);
-}
-
 class PrintJob : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -184,6 +174,13 @@ protected:
 
     std::vector<TapeText> Tape() const { return Split(pellix.Tape()); }
 
+    // The window's pixels on the screen after it has been drawn again.
+    std::vector<DWORD> Pixels(HWND window) const {
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
+        pellix.WaitForPainted();
+        return WindowPixels(window);
+    }
+
     // Command 16: waits for the print dialog, checks whether it offers
     // Selection, chooses it when asked and presses OK (or Cancel).
     void Print(bool offersSelection, bool chooseSelection, int button = IDOK) {
@@ -197,14 +194,15 @@ protected:
         EXPECT_EQ(offered, offersSelection);
         // Selection can only be chosen when it is offered; else the job is cancelled.
         if (chooseSelection && offered) {
+            ProgramProbe probe(selection);
             PostMessageA(selection, BM_CLICK, 0, 0);
-            Sync(dialog);
+            probe.WaitForPosted();
             EXPECT_EQ(SendMessageA(selection, BM_GETCHECK, 0, 0), BST_CHECKED);
         }
         if (chooseSelection && !offered) button = IDCANCEL;
         PressButton(dialog, button);
-        ASSERT_TRUE(WaitForNoDialog(pellix.program.Id(), 10000));
-        Sync(pellix.main);
+        ASSERT_TRUE(WaitForNoDialog(pellix.program.Id()));
+        pellix.Settle();
     }
 
     // The first PDF that appears in the queue's folder, once ghostscript has
@@ -212,24 +210,41 @@ protected:
     // as screenshots named `shot`.
     std::vector<Page> PrintedPages(const std::string& shot) {
         std::string pdf;
-        for (DWORD start = GetTickCount(); pdf.empty() && GetTickCount() - start < 30000; Sleep(100))
-            pdf = FirstPdf();
+        WaitUntil([&] { return !(pdf = FirstPdf()).empty(); });
         if (pdf.empty()) {
             ADD_FAILURE() << "no PDF was printed";
             return {};
         }
         const std::string unixPdf = std::string(std::getenv("CUPS_PDF_OUT")) + "/" + pdf;
         const std::string shots = unixhost::UnixPath(ScreenshotFolder());
+        // The script first waits, as long as the test waits for anything,
+        // until the file is whole; it may then take as long again.
         const int status = scratch.Run(
-            "f=" + unixhost::Quote(unixPdf) +
-            "\nfor i in $(seq 300); do pdfinfo \"$f\" >/dev/null 2>&1 && tail -c 16 \"$f\" | grep -q EOF && break;"
-            " sleep 0.1; done\npdftotext -bbox \"$f\" words.html || exit 1\n" +
-            (shots.empty() ? "" : "pdftoppm -png -r 60 \"$f\" " + unixhost::Quote(shots + "/" + shot) + "\n"));
+            "f=" + unixhost::Quote(unixPdf) + "\nend=$(($(date +%s) + " + std::to_string(Patience / 1000) +
+                "))\nuntil pdfinfo \"$f\" >/dev/null 2>&1 && tail -c 16 \"$f\" | grep -q EOF; do"
+                " [ $(date +%s) -lt $end ] || break; sleep 0.1; done\npdftotext -bbox \"$f\" words.html || exit 1\n" +
+                (shots.empty() ? "" : "pdftoppm -png -r 60 \"$f\" " + unixhost::Quote(shots + "/" + shot) + "\n"),
+            2 * Patience);
         EXPECT_EQ(status, 0) << scratch.Output();
         return ParseWords(scratch.Read("words.html"));
     }
 
     bool PdfPrinted() const { return !FirstPdf().empty(); }
+
+    // Prints a page of the test's own on the default queue and waits for its
+    // PDF, which is then removed: the queue prints its jobs one after another,
+    // so any job the program gave it before has been printed by then.
+    bool FlushQueue() {
+        scratch.Write("queue-mark.ps", "%!PS-Adobe-3.0\n%%Title: queue-mark\n%%EndComments\nshowpage\n");
+        if (scratch.Run("lp -t queue-mark -o raw queue-mark.ps") != 0) {
+            ADD_FAILURE() << "lp: " << scratch.Output();
+            return false;
+        }
+        std::string mark;
+        const bool printed = WaitUntil([&] { return !(mark = FirstPdf("*queue-mark*.pdf")).empty(); });
+        if (printed) DeleteFileA((pdfFolder + "\\" + mark).c_str());
+        return printed;
+    }
 
     GUITHREADINFO ThreadState() const {
         Sync(pellix.main);
@@ -283,9 +298,9 @@ private:
         const char* folder = std::getenv("PELLIX_SCREENSHOTS");
         return folder ? folder : "";
     }
-    std::string FirstPdf() const {
+    std::string FirstPdf(const char* pattern = "*.pdf") const {
         WIN32_FIND_DATAA found{};
-        HANDLE search = FindFirstFileA((pdfFolder + "\\*.pdf").c_str(), &found);
+        HANDLE search = FindFirstFileA((pdfFolder + "\\" + pattern).c_str(), &found);
         if (search == INVALID_HANDLE_VALUE) return "";
         FindClose(search);
         return found.cFileName;
@@ -352,8 +367,9 @@ TEST_F(PrintJob, CancelledDialogPrintsNothing) {
     Start();
     pellix.Type("12+3=");
     Print(/*offersSelection=*/false, /*chooseSelection=*/false, IDCANCEL);
-    Sleep(2000);
+    ASSERT_TRUE(FlushQueue());
     EXPECT_FALSE(PdfPrinted());
+    // ThreadState has synced with the program: a box it opened would show.
     EXPECT_EQ(ThreadState().hwndCapture, nullptr);
     EXPECT_EQ(WaitForDialog(pellix.program.Id(), 500), nullptr) << "cancelling should report nothing";
 }

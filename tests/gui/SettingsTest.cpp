@@ -42,6 +42,9 @@ TEST_F(Settings, StoredSettingsApplyAtStartAndAreSavedAgainUnchanged) {
         {"Functions", "1"}, {"Trig", "0"},      {"Numpad", "1"}};
     WriteSettings(stored);
     ASSERT_TRUE(pellix.Start());
+    // Once the program has handled what its start posted, a tip would already
+    // show: a short look suffices.
+    pellix.Settle();
     EXPECT_FALSE(WaitForDialog(pellix.program.Id(), 1000)) << "no tip of the day";
     Screenshot("settings-stored");
 

@@ -20,28 +20,28 @@ protected:
     }
     bool Checked(HWND dialog, int id) const {
         DWORD_PTR state = 0;
-        SendMessageTimeoutA(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0, SMTO_NORMAL, 2000, &state);
+        SendMessageTimeoutA(GetDlgItem(dialog, id), BM_GETCHECK, 0, 0, SMTO_NORMAL, harness::Patience, &state);
         return state == BST_CHECKED;
     }
     void SetLines(HWND dialog, const char* text) const {
         DWORD_PTR done = 0;
         SendMessageTimeoutA(GetDlgItem(dialog, 101), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text), SMTO_NORMAL,
-                            2000, &done);
+                            harness::Patience, &done);
     }
     void Click(HWND dialog, int id) const {
         DWORD_PTR result = 0;
-        SendMessageTimeoutA(GetDlgItem(dialog, id), BM_CLICK, 0, 0, SMTO_NORMAL, 2000, &result);
+        SendMessageTimeoutA(GetDlgItem(dialog, id), BM_CLICK, 0, 0, SMTO_NORMAL, harness::Patience, &result);
     }
     // The message box the dialog shows over itself, or 0.
     HWND BoxOver(HWND dialog) const {
-        const DWORD start = GetTickCount();
-        do {
+        HWND box = nullptr;
+        harness::WaitUntil([&] {
             for (HWND window : harness::WindowsOfProcess(calc.ProcessId(), "#32770"))
                 if (window != dialog && IsWindowVisible(window) && GetWindow(window, GW_OWNER) == dialog)
-                    return window;
-            Sleep(50);
-        } while (GetTickCount() - start < 5000);
-        return nullptr;
+                    box = window;
+            return box != nullptr;
+        });
+        return box;
     }
     int VisibleLines() const {
         HWND list = calc.TapeList();
@@ -83,6 +83,8 @@ TEST_F(TapeConfiguration, RefusesLineCountsOutside1To25AndStaysOpen) {
         ASSERT_NE(box, nullptr) << refused;
         EXPECT_EQ(harness::ReadBox(box).text, "Number lines must be between 1 and 25!") << refused;
         harness::PressButton(box, IDOK);
+        // Gone before the next one is looked for.
+        harness::WaitUntil([&] { return !IsWindowVisible(box); });
         harness::Sync(dialog);
         EXPECT_TRUE(IsWindowVisible(dialog)) << refused;
     }

@@ -21,7 +21,7 @@ protected:
 
     LRESULT ListSend(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const {
         DWORD_PTR result = 0;
-        SendMessageTimeoutA(list, message, wParam, lParam, SMTO_NORMAL, 2000, &result);
+        SendMessageTimeoutA(list, message, wParam, lParam, SMTO_NORMAL, harness::Patience, &result);
         return static_cast<LRESULT>(result);
     }
     int ItemHeight() const { return static_cast<int>(ListSend(LB_GETITEMHEIGHT)); }
@@ -60,8 +60,7 @@ protected:
     // Counts pixels of a colour in a line as the screen shows it (after the
     // window's drawing has reached the screen).
     int ColourInLine(unsigned colour, int line) const {
-        harness::Sync(calc.Main());
-        Sleep(300);
+        calc.WaitForPainted();
         const Pixels pixels = CapturePixels(list);
         const int top = (line - TopIndex()) * ItemHeight();
         return pixels.Count(colour, top, top + ItemHeight());
@@ -91,7 +90,7 @@ TEST_F(TapeView, IsAnOwnerDrawnExtendedSelectionListShowingEightLines) {
     EXPECT_EQ(calc.TapeCount(), 12);
     EXPECT_EQ(TopIndex(), 4) << "lines 5 to 12 show, the newest at the bottom";
     EXPECT_EQ(GetWindowLongA(list, GWL_STYLE) & WS_VSCROLL, WS_VSCROLL) << "a scroll bar once lines are hidden";
-    Sleep(1000);
+    calc.WaitForPainted();
     harness::Screenshot("tape-view-lines");
 }
 

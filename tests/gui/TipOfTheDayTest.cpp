@@ -1,4 +1,5 @@
 #include "tests/gui/CalculatorSession.h"
+#include "tests/gui/ProgramProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +32,7 @@ protected:
         if (dialog) harness::Sync(dialog);
         return dialog;
     }
-    void Press(HWND dialog, int id) const {
-        harness::PressButton(dialog, id);
-        harness::Sync(dialog);
-    }
+    void Press(HWND dialog, int id) const { harness::PressButtonAndWait(dialog, id); }
 
     Session calc;
 };
@@ -78,7 +76,7 @@ TEST_F(TipOfTheDay, OkWithTheBoxClearedSwitchesTheStartUpDisplayOff) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(harness::ControlText(dialog, 150), TipText(1));
     DWORD_PTR result = 0;
-    SendMessageTimeoutA(GetDlgItem(dialog, 103), BM_CLICK, 0, 0, SMTO_NORMAL, 2000, &result);
+    SendMessageTimeoutA(GetDlgItem(dialog, 103), BM_CLICK, 0, 0, SMTO_NORMAL, harness::Patience, &result);
     Press(dialog, IDOK);
     ASSERT_TRUE(harness::WaitForNoDialog(calc.ProcessId()));
     EXPECT_EQ(Setting("Tips"), "0");

@@ -4,7 +4,7 @@
 // status and does not wait for them, so each command runs as a shell script
 // that writes its status into a file when it is done, and the test waits for
 // that file. Outside Wine none of this exists (Available() is false).
-#include "framework/Win32.h"
+#include "tests/gui/Harness.h"
 
 #include <string>
 
@@ -37,7 +37,7 @@ public:
     // Runs `script` with /bin/sh in this folder (its working directory) and
     // waits up to timeoutMs for it to end. Returns its exit status, or -1 when
     // it did not end in time.
-    int Run(const std::string& script, DWORD timeoutMs = 30000);
+    int Run(const std::string& script, DWORD timeoutMs = harness::Patience);
     // What the last script that ended wrote to its standard output and error.
     const std::string& Output() const { return output_; }
 

@@ -11,6 +11,13 @@
 // "PellixPostedProbe", posted: when the program takes it from its queue
 // (every message posted before it has then been handled), wParam goes into
 // the property "PellixPostedProbe".
+// A key-up of the unassigned virtual key 0x97, given as real input after
+// other input: when the program takes it from its queue (all input given
+// before it has then been taken), the property "PellixInputProbe" of every
+// top-level window of the thread counts one up.
+// "PellixPaintProbe", sent: every window of the thread paints what it has
+// pending, and the thread then waits for messages for no time at all, which
+// is where Wine puts what the thread has drawn on the screen.
 // RefuseMainWindowHook is installed for every thread instead: see there.
 #include <windows.h>
 
@@ -30,10 +37,39 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK MenuProbeHook(int code, WPARAM
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+namespace {
+constexpr WPARAM InputMarkerKey = 0x97;
+
+BOOL CALLBACK CountInputMarker(HWND window, LPARAM) {
+    const auto seen = reinterpret_cast<UINT_PTR>(GetPropA(window, "PellixInputProbe"));
+    SetPropA(window, "PellixInputProbe", reinterpret_cast<HANDLE>(seen + 1));
+    return TRUE;
+}
+
+BOOL CALLBACK PaintNow(HWND window, LPARAM) {
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    return TRUE;
+}
+}  // namespace
+
 extern "C" __declspec(dllexport) LRESULT CALLBACK PostedProbeHook(int code, WPARAM wParam, LPARAM lParam) {
     const auto* message = reinterpret_cast<const MSG*>(lParam);
-    if (code >= 0 && wParam == PM_REMOVE && message->message == RegisterWindowMessageA("PellixPostedProbe"))
-        SetPropA(message->hwnd, "PellixPostedProbe", reinterpret_cast<HANDLE>(message->wParam));
+    if (code >= 0 && wParam == PM_REMOVE) {
+        if (message->message == RegisterWindowMessageA("PellixPostedProbe"))
+            SetPropA(message->hwnd, "PellixPostedProbe", reinterpret_cast<HANDLE>(message->wParam));
+        // The key-up may reach any window of the thread, or none.
+        else if ((message->message == WM_KEYUP || message->message == WM_SYSKEYUP) && message->wParam == InputMarkerKey)
+            EnumThreadWindows(GetCurrentThreadId(), CountInputMarker, 0);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+extern "C" __declspec(dllexport) LRESULT CALLBACK PaintProbeHook(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code >= 0 && call->message == RegisterWindowMessageA("PellixPaintProbe")) {
+        EnumThreadWindows(GetCurrentThreadId(), PaintNow, 0);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
+    }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
