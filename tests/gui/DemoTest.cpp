@@ -3,7 +3,6 @@
 // settings file kept and put back, and the ways a demonstration can fail or be
 // cut short (a calculator already running, one that cannot be started, one the
 // user closes, Stop Demo while a step is timed).
-#include <functional>
 
 #include "resources/install_ids.h"
 #include "tests/gui/PellixDriver.h"
@@ -32,15 +31,6 @@ void RecordInstallation(const std::string& directory) {
     WriteProfileStringA("Pellix", "Path", directory.empty() ? nullptr : directory.c_str());
 }
 
-bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = 60000) {
-    const DWORD start = GetTickCount();
-    while (!condition()) {
-        if (GetTickCount() - start > timeoutMs) return false;
-        Sleep(50);
-    }
-    return true;
-}
-
 DWORD ProcessOf(HWND window) {
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
@@ -52,7 +42,7 @@ DWORD ProcessOf(HWND window) {
 bool WaitForProcessEnd(DWORD process) {
     HANDLE handle = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, process);
     if (!handle) return true;
-    const bool ended = WaitForSingleObject(handle, 60000) == WAIT_OBJECT_0;
+    const bool ended = WaitForSingleObject(handle, Patience) == WAIT_OBJECT_0;
     if (!ended) TerminateProcess(handle, 99);
     CloseHandle(handle);
     return ended;
@@ -79,7 +69,7 @@ protected:
         if (calculator) WaitForProcessEnd(ProcessOf(calculator));
         if (mainDialog) {
             PressButton(mainDialog, IDCANCEL);
-            installer.WaitForExit(10000);
+            installer.WaitForExit();
         }
         RemoveFile(SettingsFile());
         RemoveFile(BackupFile());
@@ -94,15 +84,15 @@ protected:
     // Presses Demo and waits for the calculator and the demonstration dialog.
     bool StartDemo() {
         PostCommand(mainDialog, IDC_MAIN_DEMO);
-        calculator = WaitForWindow("Pellix", "Vantor's Pellix", 60000);
-        demo = WaitForWindow("#32770", DemoCaption, 60000);
+        calculator = WaitForWindow("Pellix", "Vantor's Pellix", Patience);
+        demo = WaitForWindow("#32770", DemoCaption, Patience);
         return calculator && demo;
     }
     // Presses Next and waits until the step it runs is done.
     void Next() const {
         DWORD_PTR result = 0;
         SendMessageTimeoutA(demo, WM_COMMAND, MAKEWPARAM(IDC_DEMO_NEXT, BN_CLICKED),
-                            reinterpret_cast<LPARAM>(GetDlgItem(demo, IDC_DEMO_NEXT)), SMTO_NORMAL, 60000, &result);
+                            reinterpret_cast<LPARAM>(GetDlgItem(demo, IDC_DEMO_NEXT)), SMTO_NORMAL, Patience, &result);
     }
     std::string Instruction() const { return ControlText(demo, IDC_DEMO_INSTRUCTION); }
     std::string Explanation() const { return ControlText(demo, IDC_DEMO_EXPLANATION); }
@@ -129,7 +119,7 @@ protected:
     bool WaitForDemoEnd() {
         if (!WaitUntil([this] { return !IsWindow(demo); })) return false;
         ProgramProbe probe(mainDialog);
-        return probe.Ready() && probe.WaitForPosted(60000);
+        return probe.Ready() && probe.WaitForPosted(Patience);
     }
 
     Program installer;
@@ -314,7 +304,7 @@ TEST_F(WholeDemo, RunsTheWholeScriptBesideTheCalculator) {
         SCOPED_TRACE("step " + std::to_string(step));
         if (step == 22) {
             // Next while the loan dialog is open keeps the demonstration at this step.
-            HWND loan = WaitForDialog(process, 60000);
+            HWND loan = WaitForDialog(process, Patience);
             ASSERT_NE(loan, nullptr);
             EXPECT_EQ(WindowText(loan), "Loan Calculator");
             Next();

@@ -28,13 +28,13 @@ std::string Describe(const harness::BoxInfo& box) {
 
 void SetText(HWND control, const std::string& text) {
     DWORD_PTR result = 0;
-    SendMessageTimeoutA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_NORMAL, 5000,
+    SendMessageTimeoutA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_NORMAL, harness::Patience,
                         &result);
 }
 
 LRESULT SendTo(HWND control, UINT message) {
     DWORD_PTR result = 0;
-    SendMessageTimeoutA(control, message, 0, 0, SMTO_NORMAL, 5000, &result);
+    SendMessageTimeoutA(control, message, 0, 0, SMTO_NORMAL, harness::Patience, &result);
     return static_cast<LRESULT>(result);
 }
 
@@ -42,7 +42,7 @@ LRESULT SendTo(HWND control, UINT message) {
 bool WaitGone(HWND dialog) {
     const DWORD start = GetTickCount();
     while (IsWindow(dialog) && IsWindowVisible(dialog)) {
-        if (GetTickCount() - start > 60000) return false;
+        if (GetTickCount() - start > harness::Patience) return false;
         harness::Pause(20);
     }
     return true;
@@ -168,14 +168,14 @@ bool Installer::Start(const std::string& exePath) {
             }
         }
         harness::Pause(50);
-    } while (GetTickCount() - start < 60000);
+    } while (GetTickCount() - start < harness::Patience);
     return false;
 }
 
 bool Installer::Exit() {
     if (!main_) return false;
     Click(main_, IDCANCEL);
-    return program_.WaitForExit(60000) && program_.ExitCode() == 0;
+    return program_.WaitForExit(harness::Patience) && program_.ExitCode() == 0;
 }
 
 void Installer::Click(HWND dialog, int controlId) const {
