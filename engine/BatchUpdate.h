@@ -1,9 +1,11 @@
 #pragma once
 // One window update for a batch of entries: while the outermost BatchUpdate
-// lives, the tape changes in its model only (Tape::BeginBatch), the entry line
-// keeps the texts it is given to itself, and the wait cursor shows over the
-// main window. When it ends, the tape's list box and the entry line catch up
-// once. Inner ones (a recalculation inside a paste) change nothing.
+// lives, the tape changes in its model only (Tape::BeginBatch) and the entry
+// line keeps the texts it is given to itself; when it ends, the tape's list
+// box and the entry line catch up once. Inner ones (a recalculation inside a
+// paste) change nothing.
+#include <optional>
+
 #include "tape/WaitCursor.h"
 
 class NumberField;
@@ -11,14 +13,17 @@ class Tape;
 
 class BatchUpdate {
 public:
-    BatchUpdate(Tape& tape, NumberField& entry);
+    // Batches that can run long (pastes, imports, reuses) show the wait
+    // cursor over the main window meanwhile; a recalculation, which replays
+    // at most one tape, passes false.
+    BatchUpdate(Tape& tape, NumberField& entry, bool showWaitCursor);
     ~BatchUpdate();
     BatchUpdate(const BatchUpdate&) = delete;
     BatchUpdate& operator=(const BatchUpdate&) = delete;
 
 private:
+    std::optional<WaitCursorScope> wait;
     Tape& tape;
     NumberField& entry;
     bool outermost;
-
 };

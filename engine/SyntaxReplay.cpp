@@ -83,7 +83,7 @@ void Syntax::Recalculate() {
     tape.EndLineEdit(true, false);
     TapeLine* line = tape.SeekSegmentStart();
 
-    BatchUpdate batch(tape, entry);
+    BatchUpdate batch(tape, entry, false);
     replaying = true;
     const UnitsOverride live{PendingUnits, restoreUnits, entry.number.Code()};
     std::unique_ptr<CalcState> saved = SwapState(NewState());
@@ -126,7 +126,7 @@ void Syntax::ReuseLines() {
     copies.reserve(selected.size());
     for (const TapeLine* line : selected) copies.push_back(*line);
 
-    BatchUpdate batch(tape, entry);
+    BatchUpdate batch(tape, entry, true);
     reusing = true;
     lastReplayedOp = 0;
     for (TapeLine& line : copies) ReplayLine(&line, 0.0, 0);

@@ -128,7 +128,7 @@ bool Syntax::EnterData(const void* data, std::size_t size, unsigned kind, std::u
     tape.EndLineEdit(true, true);
     tape.SeekFirstInserted();
     inserting = tape.FirstSelected() != nullptr;
-    BatchUpdate batch(tape, entry);
+    BatchUpdate batch(tape, entry, true);
 
     bool result = false;
     if (!data) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +19,7 @@
 #include "entry/TrigBar.h"
 #include "framework/AppContext.h"
 #include "tape/TapeLinesFormat.h"
+#include "tests/unit/fakes/RecordingEntryControl.h"
 #include "tests/unit/fakes/RecordingNotice.h"
 #include "tests/unit/fakes/RecordingSettings.h"
 #include "tests/unit/fakes/RecordingTapeHost.h"
@@ -267,6 +269,30 @@ TEST_F(TextImportTest, FullTapeBeforeTheFirstLineStopsTheImport) {
     EXPECT_EQ(notice.boxes[0].text, "Cannot insert line before first entry because tape is full.");
     EXPECT_EQ(tape.Count(), TapeCapacity);
     EXPECT_EQ(tape.Lines().front()->value.Value(), 0);
+}
+
+// However many numbers a paste holds, the entry line shows one result, the
+// list box is refilled and repainted once, and the wait cursor shows once.
+TEST_F(TextImportTest, APastedBatchReachesTheWindowsOnceUnderTheWaitCursor) {
+    CalculatorSyntax engine(tape, memory, entry, trig);
+    RecordingEntryControl control(entry);
+    control.shown.clear();
+    tape.box.log.clear();
+    std::string text;
+    for (int n = 1; n <= 400; ++n) text += std::to_string(n) + " +\n";
+    text += "0 =\n";
+
+    EXPECT_TRUE(engine.EnterData(text.c_str(), text.size() + 1, 1, EntrySource::Paste));
+
+    EXPECT_EQ(tape.Count(), TapeCapacity);
+    EXPECT_EQ(control.shown, std::vector<std::string>{"80,200"});
+    const auto& log = tape.box.log;
+    EXPECT_EQ(std::count(log.begin(), log.end(), "reset"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "repaint"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "add"), TapeCapacity);
+    EXPECT_EQ(tape.box.items.size(), static_cast<std::size_t>(TapeCapacity));
+    EXPECT_EQ(cursor.captures, std::vector<WindowRef>{host.mainWindow});
+    EXPECT_EQ(cursor.depth, 0);
 }
 
 TEST_F(TextImportTest, ForeignFileIsImportedAsTextAndTheEngineCleared) {
