@@ -174,6 +174,11 @@ bool WriteBitmap(const std::string& path, HBITMAP bitmap, HDC dc, int width, int
     return bool(out);
 }
 
+BOOL CALLBACK CollectShown(HWND window, LPARAM data) {
+    if (IsWindowVisible(window)) reinterpret_cast<std::vector<HWND>*>(data)->push_back(window);
+    return TRUE;
+}
+
 // Replies to SendAndWait's messages by send number. A reply reaches this
 // thread's callback while it looks at its queue; one that comes after the
 // wait has given up finds no entry and is dropped.
@@ -461,6 +466,15 @@ bool SetClipboardText(const std::string& text) {
 }
 
 std::string Screenshot(const std::string& name) {
+    // What the shown windows still have to paint is painted first, and each
+    // window's thread is back at its queue, where its drawing reaches the
+    // screen.
+    std::vector<HWND> shown;
+    EnumWindows(CollectShown, reinterpret_cast<LPARAM>(&shown));
+    for (HWND window : shown) {
+        RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+        Sync(window);
+    }
     const int width = GetSystemMetrics(SM_CXSCREEN);
     const int height = GetSystemMetrics(SM_CYSCREEN);
     HDC screen = GetDC(nullptr);

@@ -154,6 +154,14 @@ void ResetSystem() {
     harness::RemoveFile(SettingsFile());
     harness::RemoveFile(harness::WindowsDirectory() + "\\pxuser.ini");
     RemoveTree(GroupFolder());
+    // The desktop shell opens a folder window on a group it makes; it would
+    // stay over the desktop for every later test.
+    while (HWND folder = FindWindowA(nullptr, "Vantor's Applications")) {
+        PostMessageA(folder, WM_CLOSE, 0, 0);
+        const DWORD start = GetTickCount();
+        while (IsWindow(folder) && GetTickCount() - start < harness::Patience) harness::Pause(20);
+        if (IsWindow(folder)) break;
+    }
 }
 
 bool Installer::Start(const std::string& exePath) {
@@ -179,6 +187,9 @@ bool Installer::Exit() {
 }
 
 void Installer::Click(HWND dialog, int controlId) const {
+    // The buttons are enabled once the command before has been handled
+    // through, after its last box went.
+    harness::Sync(dialog);
     HWND button = GetDlgItem(dialog, controlId);
     if (!button || !IsWindowEnabled(button)) {
         ADD_FAILURE() << "button " << controlId << " of \"" << harness::WindowText(dialog) << "\" is "
