@@ -4,6 +4,9 @@
 #include "resources/install_ids.h"
 #include "tests/gui/InstallerDriver.h"
 
+// After the Win32 headers it builds on.
+#include <psapi.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -192,6 +195,48 @@ TEST_F(InstallFlow, InstallingOverAnEarlierInstallationMovesItsSettingsAndKeepsO
     EXPECT_EQ(WinIni("windows", "load"), "C:\\Pellix\\pellix.exe") << "one entry";
     ExpectGroupFor(DefaultDestination);
     EXPECT_TRUE(installer.Exit());
+}
+
+// Yes to the question after an install starts the demonstration of the
+// calculator just installed; Stop Demo closes it and puts back the settings
+// the install wrote.
+TEST_F(InstallFlow, YesAfterTheInstallDemonstratesTheInstalledCalculator) {
+    ASSERT_TRUE(installer.Start());
+    HWND dialog = installer.OpenInstallDialog();
+    ASSERT_NE(dialog, nullptr);
+    installer.Fill(dialog, {"A:\\", DefaultDestination, 263, false});
+    installer.Click(dialog, IDOK);
+    ASSERT_TRUE(installer.Expect({"Confirmation", "Destination directory does not exist (C:\\Pellix) -- Create it?",
+                                  "question", OkCancelButtons},
+                                 IDOK));
+    ASSERT_TRUE(installer.AcceptVersion());
+    ASSERT_TRUE(installer.AcceptDemonstration());
+
+    HWND demo = WaitForWindow("#32770", "Vantor's Pellix Demonstration");
+    ASSERT_NE(demo, nullptr);
+    HWND calculator = WaitForWindow("Pellix", "Vantor's Pellix");
+    ASSERT_NE(calculator, nullptr);
+    DWORD processId = 0;
+    GetWindowThreadProcessId(calculator, &processId);
+    HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ | SYNCHRONIZE, FALSE, processId);
+    ASSERT_NE(process, nullptr);
+    char image[MAX_PATH] = "";
+    GetModuleFileNameExA(process, nullptr, image, MAX_PATH);
+    EXPECT_EQ(Upper(image), Upper(std::string(DefaultDestination) + "\\pellix.exe"));
+    EXPECT_EQ(Setting("Exit Style"), "1") << "the demonstration runs on its own settings";
+    EXPECT_EQ(Setting("Syntax"), "") << "in the default syntax";
+    EXPECT_TRUE(WaitUntil([demo] { return !ControlText(demo, IDC_DEMO_EXPLANATION).empty(); }))
+        << "the first step is explained";
+    Screenshot("install-then-demonstration");
+
+    PressButton(demo, IDCANCEL);
+    EXPECT_EQ(WaitForSingleObject(process, Patience), WAIT_OBJECT_0) << "Stop Demo closes the calculator";
+    CloseHandle(process);
+    ASSERT_TRUE(WaitUntil([demo] { return !IsWindow(demo); }));
+    EXPECT_EQ(Setting("Syntax"), "263") << "the settings the install wrote are back";
+    EXPECT_EQ(Setting("Trig"), "0");
+    EXPECT_EQ(Setting("Exit Style"), "");
+    EXPECT_FALSE(Exists(WindowsDirectory() + "\\pxuser.ini"));
 }
 
 }  // namespace

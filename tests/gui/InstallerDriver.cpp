@@ -287,11 +287,14 @@ bool Installer::AcceptVersion(int answer) {
     return Answer(dialog, answer);
 }
 
-bool Installer::DeclineDemonstration() {
-    return Expect({InstallCaption, "Program installed.  Would you like to see a demonstration?", "information",
-                   YesNoButtons},
-                  IDNO);
-}
+namespace {
+const Box DemonstrationQuestion{InstallCaption, "Program installed.  Would you like to see a demonstration?",
+                                "information", YesNoButtons};
+}  // namespace
+
+bool Installer::DeclineDemonstration() { return Expect(DemonstrationQuestion, IDNO); }
+
+bool Installer::AcceptDemonstration() { return Expect(DemonstrationQuestion, IDYES); }
 
 bool Installer::Install(const Choice& choice, const std::vector<Box>& notes) {
     HWND dialog = OpenInstallDialog();

@@ -104,6 +104,8 @@ public:
     bool AcceptVersion(int answer = IDOK);
     // Answers the question that ends a successful install with No.
     bool DeclineDemonstration();
+    // The same question answered Yes.
+    bool AcceptDemonstration();
 
     // A whole install through the dialogs: fills the install dialog, presses
     // OK, agrees to create a missing destination, takes the 32-bit build,
