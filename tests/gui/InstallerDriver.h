@@ -79,7 +79,13 @@ public:
     bool Exit();
 
     HWND Main() const { return main_; }
-    bool Enabled(int controlId) const { return IsWindowEnabled(GetDlgItem(main_, controlId)) != 0; }
+    // Whether a button of the main dialog is enabled once the dialog has
+    // caught up with the command before (the buttons follow an install or
+    // un-install after its last box).
+    bool Enabled(int controlId) const {
+        harness::Sync(main_);
+        return IsWindowEnabled(GetDlgItem(main_, controlId)) != 0;
+    }
     // Clicks a button of a dialog as a user does; a disabled button is a
     // test failure and is not clicked.
     void Click(HWND dialog, int controlId) const;
