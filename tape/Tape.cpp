@@ -190,11 +190,13 @@ void Tape::Place(LineList::iterator before, std::unique_ptr<TapeLine> line) {
 // ---- Selection --------------------------------------------------------------
 
 int Tape::SelectedLines(std::vector<TapeLine*>& out) const {
+    if (!batchDepth) return ListBoxSelection(out);
+    out = batchSelection;
+    return static_cast<int>(out.size());
+}
+
+int Tape::ListBoxSelection(std::vector<TapeLine*>& out) const {
     out.clear();
-    if (batchDepth) {
-        out = batchSelection;
-        return static_cast<int>(out.size());
-    }
     const int count = listBox ? listBox->SelectedCount() : 0;
     if (count <= 0) return 0;
     std::vector<int> indices(static_cast<std::size_t>(count));

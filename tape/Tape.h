@@ -204,6 +204,8 @@ private:
     // The list box while it takes changes line by line: null while hidden
     // and during a batch.
     TapeListBox* LiveListBox() const { return batchDepth ? nullptr : listBox; }
+    // The lines selected in the list box (none without one), in tape order.
+    int ListBoxSelection(std::vector<TapeLine*>& out) const;
     void RefillListBox();
 
     TapeHost& host;

@@ -7,12 +7,8 @@ void Tape::BeginBatch() {
     if (batchDepth++ > 0) return;
     batchReshaped = false;
     batchAppended = false;
-    batchSelection.clear();
-    if (!listBox) return;
-    --batchDepth;  // the selection is read from the list box itself
-    SelectedLines(batchSelection);
-    batchTopIndex = listBox->TopIndex();
-    ++batchDepth;
+    ListBoxSelection(batchSelection);
+    if (listBox) batchTopIndex = listBox->TopIndex();
 }
 
 void Tape::EndBatch() {

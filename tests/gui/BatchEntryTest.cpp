@@ -72,8 +72,7 @@ protected:
             boxes.push_back(info.caption + ": " + info.text);
             PressButton(box, IDOK);
             // The next box may follow at once, so this one is waited out alone.
-            for (DWORD start = GetTickCount(); IsWindow(box) && GetTickCount() - start < Patience;) Sleep(20);
-            ASSERT_FALSE(IsWindow(box));
+            ASSERT_TRUE(WaitUntil([box] { return !IsWindow(box); }));
             pellix.Settle();
         }
     }

@@ -127,7 +127,7 @@ BOOL CALLBACK ReadBoxChild(HWND child, LPARAM data) {
         if ((style & SS_TYPEMASK) == SS_ICON) {
             // A box without an icon may keep an empty icon control.
             DWORD_PTR icon = 0;
-            SendMessageTimeoutA(child, STM_GETICON, 0, 0, SMTO_NORMAL, 2000, &icon);
+            SendMessageTimeoutA(child, STM_GETICON, 0, 0, SMTO_NORMAL, Patience, &icon);
             if (IsWindowVisible(child) && icon) info->icon = SettledIconName(child);
         } else {
             std::string text = WindowText(child);

@@ -15,6 +15,12 @@ namespace harness {
 // it take longer.
 constexpr DWORD Patience = 60000;
 
+// Waits `ms` milliseconds while handling what is sent or posted to the
+// driver's own windows: a program that broadcasts a message (a DDE
+// initiate reaches every top-level window) is not kept waiting by the driver.
+// The waits below pause this way between their polls.
+void Pause(DWORD ms);
+
 // Polls `condition` until it holds; false when it still does not after
 // `timeoutMs`.
 template <typename Condition>
@@ -22,7 +28,7 @@ bool WaitUntil(Condition condition, DWORD timeoutMs = Patience) {
     const DWORD start = GetTickCount();
     while (!condition()) {
         if (GetTickCount() - start >= timeoutMs) return false;
-        Sleep(20);
+        Pause(20);
     }
     return true;
 }
@@ -55,12 +61,6 @@ public:
 private:
     PROCESS_INFORMATION info_{};
 };
-
-// Waits `ms` milliseconds while handling what is sent or posted to the
-// driver's own windows: a program that broadcasts a message (a DDE
-// initiate reaches every top-level window) is not kept waiting by the driver.
-// The waits below pause this way between their polls.
-void Pause(DWORD ms);
 
 // Polls FindWindowA until the window exists; 0 on timeout.
 HWND WaitForWindow(const char* className, const char* title, DWORD timeoutMs = Patience);

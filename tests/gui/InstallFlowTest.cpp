@@ -202,13 +202,8 @@ TEST_F(InstallFlow, InstallingOverAnEarlierInstallationMovesItsSettingsAndKeepsO
 // the install wrote.
 TEST_F(InstallFlow, YesAfterTheInstallDemonstratesTheInstalledCalculator) {
     ASSERT_TRUE(installer.Start());
-    HWND dialog = installer.OpenInstallDialog();
+    HWND dialog = installer.SubmitInstall({"A:\\", DefaultDestination, 263, false});
     ASSERT_NE(dialog, nullptr);
-    installer.Fill(dialog, {"A:\\", DefaultDestination, 263, false});
-    installer.Click(dialog, IDOK);
-    ASSERT_TRUE(installer.Expect({"Confirmation", "Destination directory does not exist (C:\\Pellix) -- Create it?",
-                                  "question", OkCancelButtons},
-                                 IDOK));
     ASSERT_TRUE(installer.AcceptVersion());
     ASSERT_TRUE(installer.AcceptDemonstration());
 

@@ -37,13 +37,8 @@ TEST_P(InstallPackingList, AFileThatCannotBeCopiedIsReported) {
     CopyDisk(DiskCopy, WithLine(DiskList(), c.line));
     if (c.emptyFile) WriteFile(std::string(DiskCopy) + "\\" + c.emptyFile, "");
     ASSERT_TRUE(installer.Start());
-    HWND dialog = installer.OpenInstallDialog();
+    HWND dialog = installer.SubmitInstall({DiskCopy, DefaultDestination, 261, false});
     ASSERT_NE(dialog, nullptr);
-    installer.Fill(dialog, {DiskCopy, DefaultDestination, 261, false});
-    installer.Click(dialog, IDOK);
-    ASSERT_TRUE(installer.Expect({"Confirmation", "Destination directory does not exist (C:\\Pellix) -- Create it?",
-                                  "question", OkCancelButtons},
-                                 IDOK));
     ASSERT_TRUE(installer.AcceptVersion());
     for (const Box& box : c.boxes) ASSERT_TRUE(installer.Expect(box, IDOK));
     if (c.installed) {
@@ -88,13 +83,8 @@ TEST_F(InstallSingleBuild, AnUncompressedExecutableIsInstalledWithoutTheVersionC
     RemoveFile(std::string(DiskCopy) + "\\pellix._32");
     CopyFileA(ProgramPath("pellix.exe").c_str(), (std::string(DiskCopy) + "\\pellix.exe").c_str(), FALSE);
     ASSERT_TRUE(installer.Start());
-    HWND dialog = installer.OpenInstallDialog();
+    HWND dialog = installer.SubmitInstall({DiskCopy, DefaultDestination, 261, false});
     ASSERT_NE(dialog, nullptr);
-    installer.Fill(dialog, {DiskCopy, DefaultDestination, 261, false});
-    installer.Click(dialog, IDOK);
-    ASSERT_TRUE(installer.Expect({"Confirmation", "Destination directory does not exist (C:\\Pellix) -- Create it?",
-                                  "question", OkCancelButtons},
-                                 IDOK));
     ASSERT_TRUE(installer.Expect({"Information",
                                   "Please note that both 16-bit (Windows) and 32-bit (Windows '95) versions of this "
                                   "program are available from Vantor's Applications.",

@@ -19,13 +19,8 @@ constexpr char CreateGroup[] = "[CreateGroup(Vantor's Applications)]";
 // Installs into C:\Pellix with a Program Manager that fails the group: the
 // install still succeeds after saying so.
 void InstallWithoutGroup(Installer& installer, DWORD timeoutMs) {
-    HWND dialog = installer.OpenInstallDialog();
+    HWND dialog = installer.SubmitInstall(Choice{});
     ASSERT_NE(dialog, nullptr);
-    installer.Fill(dialog, Choice{});
-    installer.Click(dialog, IDOK);
-    ASSERT_TRUE(installer.Expect({"Confirmation", "Destination directory does not exist (C:\\Pellix) -- Create it?",
-                                  "question", OkCancelButtons},
-                                 IDOK));
     ASSERT_TRUE(installer.AcceptVersion());
     ASSERT_TRUE(installer.Expect({"Information",
                                   "Could not connect to Program Manager in order to install new group.  Run this "

@@ -40,12 +40,7 @@ LRESULT SendTo(HWND control, UINT message) {
 
 // Waits until a dialog that was answered has gone from the screen.
 bool WaitGone(HWND dialog) {
-    const DWORD start = GetTickCount();
-    while (IsWindow(dialog) && IsWindowVisible(dialog)) {
-        if (GetTickCount() - start > harness::Patience) return false;
-        harness::Pause(20);
-    }
-    return true;
+    return harness::WaitUntil([dialog] { return !IsWindow(dialog) || !IsWindowVisible(dialog); });
 }
 
 }  // namespace
@@ -158,9 +153,7 @@ void ResetSystem() {
     // stay over the desktop for every later test.
     while (HWND folder = FindWindowA(nullptr, "Vantor's Applications")) {
         PostMessageA(folder, WM_CLOSE, 0, 0);
-        const DWORD start = GetTickCount();
-        while (IsWindow(folder) && GetTickCount() - start < harness::Patience) harness::Pause(20);
-        if (IsWindow(folder)) break;
+        if (!harness::WaitUntil([folder] { return !IsWindow(folder); })) break;
     }
 }
 
@@ -296,17 +289,22 @@ bool Installer::DeclineDemonstration() { return Expect(DemonstrationQuestion, ID
 
 bool Installer::AcceptDemonstration() { return Expect(DemonstrationQuestion, IDYES); }
 
-bool Installer::Install(const Choice& choice, const std::vector<Box>& notes) {
+HWND Installer::SubmitInstall(const Choice& choice) {
     HWND dialog = OpenInstallDialog();
-    if (!dialog) return false;
+    if (!dialog) return nullptr;
     Fill(dialog, choice);
     const bool create = !Exists(choice.to);
     Click(dialog, IDOK);
     if (create && !Expect({"Confirmation", "Destination directory does not exist (" + choice.to + ") -- Create it?",
                            "question", OkCancelButtons},
                           IDOK))
-        return false;
-    if (!AcceptVersion()) return false;
+        return nullptr;
+    return dialog;
+}
+
+bool Installer::Install(const Choice& choice, const std::vector<Box>& notes) {
+    HWND dialog = SubmitInstall(choice);
+    if (!dialog || !AcceptVersion()) return false;
     for (const Box& note : notes)
         if (!Expect(note, IDOK)) return false;
     return DeclineDemonstration() && WaitGone(dialog);

@@ -96,6 +96,10 @@ public:
     HWND OpenInstallDialog();
     // Types From and To, clicks the syntax and sets the autostart check box.
     void Fill(HWND installDialog, const Choice& choice) const;
+    // Opens the install dialog, fills it, clicks OK and agrees to create a
+    // missing destination; returns the dialog, or 0 at the first thing that
+    // differs.
+    HWND SubmitInstall(const Choice& choice);
 
     // The next dialog the installer shows beyond its main and install
     // dialogs, the status window and `besides` (a dialog that opened it);

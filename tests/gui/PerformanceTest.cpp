@@ -75,7 +75,7 @@ bool AwaitsPaint(HWND window) {
 // negative value on time-out. RDW_UPDATENOW sends WM_PAINT to each window of
 // the tree that needs it, so only windows with something to paint cost time;
 // the check of every window's update region afterwards is not timed.
-double PaintedAt(HWND window, double timeoutMs = 10000) {
+double PaintedAt(HWND window, double timeoutMs = harness::Patience) {
     const double start = Now();
     for (;;) {
         RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -102,8 +102,8 @@ public:
         const double start = Now();
         if (!CreateProcessA(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
             return;
-        WaitForInputIdle(info.hProcess, 20000);
-        window = VisibleWindow(className, 20000);
+        WaitForInputIdle(info.hProcess, harness::Patience);
+        window = VisibleWindow(className, harness::Patience);
         if (!window) return;
         const double painted = PaintedAt(window);
         if (painted >= 0) milliseconds = painted - start;
@@ -119,12 +119,12 @@ public:
         if (!info.hProcess) return;
         if (window) PostMessageA(window, WM_CLOSE, 0, 0);
         const double start = Now();
-        while (WaitForSingleObject(info.hProcess, 100) == WAIT_TIMEOUT && Now() - start < 5000)
+        while (WaitForSingleObject(info.hProcess, 100) == WAIT_TIMEOUT && Now() - start < harness::Patience)
             for (HWND box : harness::WindowsOfProcess(info.dwProcessId, "#32770"))
                 if (IsWindowVisible(box)) harness::PressButton(box, IDNO);
         if (WaitForSingleObject(info.hProcess, 0) == WAIT_TIMEOUT) {
             TerminateProcess(info.hProcess, 99);
-            WaitForSingleObject(info.hProcess, 5000);
+            WaitForSingleObject(info.hProcess, harness::Patience);
         }
         CloseHandle(info.hThread);
         CloseHandle(info.hProcess);
@@ -241,7 +241,7 @@ std::string CountedLines(int count) {
 double TimeCommand(const calculator::Session& calc, WPARAM command) {
     const double start = Now();
     harness::SendCommand(calc.Main(), command);
-    const double painted = PaintedAt(calc.Main(), harness::Patience);
+    const double painted = PaintedAt(calc.Main());
     return painted < 0 ? -1 : painted - start;
 }
 
@@ -258,7 +258,7 @@ double TimeFileOpen(const std::string& path, int lines) {
     const double start = Now();
     harness::PressButton(dialog, IDOK);
     if (!harness::WaitForNoDialog(program.info.dwProcessId)) return -1;
-    const double painted = PaintedAt(program.window, harness::Patience);
+    const double painted = PaintedAt(program.window);
     DWORD_PTR count = 0;
     SendMessageTimeoutA(GetDlgItem(program.window, IDC_TAPE_LIST), LB_GETCOUNT, 0, 0, SMTO_NORMAL, harness::Patience,
                         &count);
@@ -313,7 +313,7 @@ TEST(Performance, EditingLineOneOfAFullTape) {
 
         const double start = Now();
         DWORD_PTR result = 0;
-        SendMessageTimeoutA(editor, WM_CHAR, '\r', 1, SMTO_NORMAL, 5000, &result);
+        SendMessageTimeoutA(editor, WM_CHAR, '\r', 1, SMTO_NORMAL, harness::Patience, &result);
         const double done = Now();
         const double shown = PaintedAt(calc.Main());
         ASSERT_GE(shown, 0);
@@ -415,8 +415,8 @@ TEST(Performance, ImportingANearlyMegabyteTextFileOnTheCommandLineAndThroughFile
             ASSERT_TRUE(imported.Painted()) << c.name;
             EXPECT_FALSE(imported.ShowsDialog()) << c.name << ": the import raised a message";
             DWORD_PTR count = 0;
-            SendMessageTimeoutA(GetDlgItem(imported.window, IDC_TAPE_LIST), LB_GETCOUNT, 0, 0, SMTO_NORMAL, 2000,
-                                &count);
+            SendMessageTimeoutA(GetDlgItem(imported.window, IDC_TAPE_LIST), LB_GETCOUNT, 0, 0, SMTO_NORMAL,
+                                harness::Patience, &count);
             EXPECT_EQ(count, static_cast<DWORD_PTR>(FullTape)) << c.name << ": the tape fills with the file's lines";
             c.runs.push_back(imported.milliseconds);
         }
