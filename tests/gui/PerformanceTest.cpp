@@ -1,9 +1,10 @@
 // How fast the calculator answers under Wine, measured from the driver and
 // printed, never asserted: timings on a shared machine vary too much for a
 // pass/fail line. Each figure is a median over repetitions; start-up figures
-// are taken in turn with the smallest program that opens one window and with
-// that program holding as many child controls as the calculator, in the same
-// Wine session, so that only the programs' own start-up differs.
+// are taken in turn with the smallest program that opens one window, with
+// that program holding as many child controls as the calculator, and with
+// those controls under the calculator's own icon and menu, in the same Wine
+// session, so that only the programs' own start-up differs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +28,8 @@ constexpr int FullTape = 300;
 // The child windows of the calculator's main window: the panels' 52
 // controls, their 6 dialogs, the tape and the entry line.
 constexpr const char* ChildControls = "60";
+// The same under the calculator's class icon and main menu.
+constexpr const char* ChildControlsInFrame = "60 frame";
 
 double Now() {
     static const double ticksPerMs = [] {
@@ -158,10 +161,11 @@ private:
 void PlainSettings() { WriteSettings({{"Tips", "0"}}); }
 
 // The smallest program, the same with the calculator's count of child
-// controls, and the calculator, `rounds` times in turn after one unmeasured
-// start of each (which brings the files into the cache).
+// controls, once more in the calculator's frame, and the calculator, `rounds`
+// times in turn after one unmeasured start of each (which brings the files
+// into the cache).
 struct StartupFigures {
-    std::vector<double> minimal, controls, pellix;
+    std::vector<double> minimal, controls, framed, pellix;
     std::vector<double> minimalMiB, pellixMiB;
 };
 
@@ -179,10 +183,12 @@ StartupFigures MeasureStartups(int rounds) {
     PlainSettings();
     { TimedStart warm("minimal_window.exe", "", "MinimalWindow"); }
     { TimedStart warm("minimal_window.exe", ChildControls, "MinimalWindow"); }
+    { TimedStart warm("minimal_window.exe", ChildControlsInFrame, "MinimalWindow"); }
     { TimedStart warm("pellix.exe", "", "Pellix"); }
     for (int round = 0; round < rounds; ++round) {
         TimeStart("minimal_window.exe", "", "MinimalWindow", figures.minimal, &figures.minimalMiB);
         TimeStart("minimal_window.exe", ChildControls, "MinimalWindow", figures.controls);
+        TimeStart("minimal_window.exe", ChildControlsInFrame, "MinimalWindow", figures.framed);
         TimeStart("pellix.exe", "", "Pellix", figures.pellix, &figures.pellixMiB);
     }
     return figures;
@@ -268,15 +274,19 @@ double TimeFileOpen(const std::string& path, int lines) {
 }  // namespace
 
 TEST(Performance, StartupToFirstPaintedWindowAgainstMinimalProgram) {
-    const StartupFigures figures = MeasureStartups(9);
+    const StartupFigures figures = MeasureStartups(15);
     ASSERT_FALSE(figures.minimal.empty());
     ASSERT_FALSE(figures.controls.empty());
+    ASSERT_FALSE(figures.framed.empty());
     ASSERT_FALSE(figures.pellix.empty());
     const double pellix = Median(figures.pellix), controls = Median(figures.controls),
-                 minimal = Median(figures.minimal);
+                 framed = Median(figures.framed), minimal = Median(figures.minimal);
     std::printf("[ PERF     ] start-up: pellix %.1f ms median, the minimal program with 60 child controls %.1f ms "
                 "median, ratio %.2f (target 1.10)\n",
                 pellix, controls, pellix / controls);
+    std::printf("[ PERF     ]   the same controls under the calculator's icon and menu: %.1f ms median; pellix "
+                "%.2f x\n",
+                framed, pellix / framed);
     std::printf("[ PERF     ]   the plain minimal program: %.1f ms median; pellix %.2f x, with 60 controls %.2f x\n",
                 minimal, pellix / minimal, controls / minimal);
     std::printf("[ PERF     ] peak working set after start-up: pellix %.1f MiB median (target 25), the minimal "
@@ -284,6 +294,7 @@ TEST(Performance, StartupToFirstPaintedWindowAgainstMinimalProgram) {
                 Median(figures.pellixMiB), Median(figures.minimalMiB));
     std::printf("[ PERF     ]   pellix   runs: %s\n", List(figures.pellix).c_str());
     std::printf("[ PERF     ]   controls runs: %s\n", List(figures.controls).c_str());
+    std::printf("[ PERF     ]   framed   runs: %s\n", List(figures.framed).c_str());
     std::printf("[ PERF     ]   minimal  runs: %s\n", List(figures.minimal).c_str());
 }
 

@@ -3,9 +3,12 @@
 // measurements compare the calculator against it, so it does no more than any
 // Win32 program has to do before its first window is on the screen. A number
 // on the command line adds that many standard push buttons to the window, so
-// that the same measurement shows what child controls alone cost.
+// that the same measurement shows what child controls alone cost; the word
+// "frame" after it gives the window the calculator's class icon and main
+// menu, so that the frame's own cost shows as well.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "framework/Win32.h"
 
@@ -47,6 +50,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int showCom
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_WINDOW + 1);
     windowClass.lpszClassName = "MinimalWindow";
+    if (std::strstr(commandLine, "frame")) {
+        windowClass.hIcon = LoadIconA(instance, "APP_ICON");
+        windowClass.lpszMenuName = "PX_MENU";
+    }
     if (!RegisterClassA(&windowClass)) return 1;
     HWND window = CreateWindowA("MinimalWindow", "Minimal", WS_OVERLAPPEDWINDOW, 15, 15, 240, 420, nullptr,
                                 nullptr, instance, nullptr);
