@@ -1,3 +1,4 @@
+// More of Tape (tape/Tape.h), kept apart from Tape.cpp for its length.
 // The tape file: the application's name with its NUL as the kind mark, the
 // version as a 4-byte float, the line count as 2 bytes and one record per
 // line (all little-endian). Files of version 2.01 or older hold 12-byte
@@ -10,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "framework/AppContext.h"
 #include "resources/ids.h"
 #include "tape/ResourceStrings.h"
