@@ -40,9 +40,11 @@ MainWindow::MainWindow()
       memBar(*this),
       numPad(*this),
       statBar(*this),
-      trigBar(*this) {}
+      trigBar(*this),
+      undo(tape, entryLine.Field(), *this) {}
 
 MainWindow::~MainWindow() {
+    if (ActiveUndoRecorder == &undo) ActiveUndoRecorder = nullptr;
     engine.reset();
     Destroy();
 }
@@ -89,6 +91,8 @@ HWND MainWindow::Create() {
     MainMenu = GetMenu(handle);
     static MainMenuChecks menuChecks(MainMenu);
     SetCurrentMenuChecks(&menuChecks);
+
+    ActiveUndoRecorder = &undo;
 
     systemMenu = GetSystemMenu(handle, FALSE);
     AppendMenuA(systemMenu, MF_SEPARATOR, 0, nullptr);

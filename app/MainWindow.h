@@ -9,12 +9,14 @@
 // Every user action ends as a WM_COMMAND to this window: menu items,
 // accelerators, panel buttons and typed characters (command 2000 with the key
 // code), and the internal commands of the tape, the edit fields and the
-// guided demonstration.
+// guided demonstration. So each command is one user action for undo: it runs
+// as one undo step, and Undo and Redo put back the document before it.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 
 #include "engine/Syntax.h"
+#include "engine/UndoRecorder.h"
 #include "entry/EntryLine.h"
 #include "entry/FinBar.h"
 #include "entry/FuncBar.h"
@@ -30,7 +32,7 @@
 extern HWND MainWindowHandle;
 extern HMENU MainMenu;
 
-class MainWindow final : public Window {
+class MainWindow final : public Window, private UndoHost {
 public:
     MainWindow();
     ~MainWindow();
@@ -58,8 +60,10 @@ public:
     void OpenFile(const char* name);
 
     // ---- Commands -----------------------------------------------------------
-    // Carries out a command; false for an id it does not know. While the demo
-    // lock is on, everything but 2002 is taken and ignored.
+    // Carries out a command as one undo step (Undo and Redo, and a financial
+    // key, whose calculator records its own steps, as none); false for an id
+    // it does not know. While the demo lock is on, everything but 2002 is
+    // taken and ignored.
     bool Command(WPARAM wParam, LPARAM lParam);
     // A key code: financial keys open their calculators, memory keys go to the
     // engine, anything else goes to the field being edited in place or else
@@ -113,6 +117,16 @@ private:
     void ParentNotify(WPARAM wParam, LPARAM lParam);
     void TrackingLimits(MINMAXINFO& limits) const;
     void WinIniChanged(LPARAM section);
+    bool CarryOut(WPARAM wParam, LPARAM lParam);
+    // 393 Undo and 394 Redo: while a field is edited in place its own typing,
+    // otherwise the tape's steps.
+    void UndoOrRedo(bool redo);
+    // The Edit menu's Undo and Redo items name their steps, grayed without one.
+    void UpdateUndoItems();
+    // What the undo recorder asks of the window.
+    Syntax& Engine() override { return *engine; }
+    void SelectSyntax(std::uint16_t syntaxId) override { SetSyntax(syntaxId); }
+    void HistoryChanged() override { UpdateUndoItems(); }
 
     // Fields in the order the program's other parts know them.
     std::unique_ptr<Syntax> engine;
@@ -130,4 +144,6 @@ private:
     TrigBarPanel trigBar;
     // The smallest height the user may drag the window to; 0 before the first layout.
     int minTrackHeight = 0;
+    // The steps of the tape, the entry line and the engine.
+    UndoRecorder undo;
 };

@@ -2,6 +2,7 @@
 // The main window's commands: the command table, the routing of key codes and
 // edit keys, and the setters behind the configuration commands.
 #include <cstdio>
+#include <string>
 
 #include "app/MainOptions.h"
 #include "app/MainWindow.h"
@@ -43,6 +44,38 @@ bool SelectionEmpty(HWND edit) {
 void Check(HMENU menu, UINT command, bool checked) {
     CheckMenuItem(menu, command, MF_BYCOMMAND | (checked ? MF_CHECKED : MF_UNCHECKED));
 }
+
+// Whether a command runs as an undo step of its own.
+bool IsStep(UINT id, LPARAM lParam) {
+    if (id == IDM_UNDO || id == IDM_REDO) return false;
+    return !(id == IDM_KEY_CODE && IsFinanceKey(LOWORD(lParam)));
+}
+
+// What the Edit menu calls a command's step; null for commands that change
+// the tape only by taking an in-place edit on the way.
+const char* StepLabel(UINT id, LPARAM lParam) {
+    using Label = UndoRecorder::Label;
+    switch (id) {
+    case IDM_NEW: return Label::New;
+    case IDM_OPEN: return Label::Open;
+    case IDM_CLEAR: return Label::Clear;
+    case IDM_CUT: return Label::Cut;
+    case IDM_PASTE:
+    case IDM_PASTE_NUMBERS: return Label::Paste;
+    case IDM_DELETE: return Label::Delete;
+    case IDM_INSERT_LINE: return Label::InsertLine;
+    case IDM_MAKE_BREAK: return Label::MakeBreak;
+    case IDM_REUSE_LINES: return Label::Reuse;
+    case IDM_LINE_EDIT_DONE: return Label::Edit;
+    case IDM_KEY_CODE: return LOWORD(lParam) == 'u' ? Label::Reuse : Label::Entry;
+    case IDC_TRIG_SIN:
+    case IDC_TRIG_COS:
+    case IDC_TRIG_TAN:
+    case IDC_TRIG_PI:
+    case IDC_TRIG_LN: return Label::Entry;
+    default: return nullptr;
+    }
+}
 }  // namespace
 
 bool MainWindow::Command(WPARAM wParam, LPARAM lParam) {
@@ -52,7 +85,12 @@ bool MainWindow::Command(WPARAM wParam, LPARAM lParam) {
         return true;
     }
     if (DemoLock) return true;
+    const UndoRecorder::Step step(IsStep(id, lParam) ? &undo : nullptr, StepLabel(id, lParam));
+    return CarryOut(wParam, lParam);
+}
 
+bool MainWindow::CarryOut(WPARAM wParam, LPARAM lParam) {
+    const UINT id = LOWORD(wParam);
     switch (id) {
     case IDM_NEW:
         if (tape.NewTape()) engine->ClearAll();
@@ -186,6 +224,10 @@ bool MainWindow::Command(WPARAM wParam, LPARAM lParam) {
     case IDM_SELECT_ALL:
         tape.SelectAll();
         return true;
+    case IDM_UNDO:
+    case IDM_REDO:
+        UndoOrRedo(id == IDM_REDO);
+        return true;
     case IDM_KEY_CUT:
     case IDM_KEY_COPY:
     case IDM_KEY_PASTE:
@@ -299,6 +341,27 @@ void MainWindow::EditCommand(UINT message) {
     // Copy falls back to the entry when no line is selected; the others need
     // their menu item enabled (and unchecked).
     if (command == IDM_COPY || GetMenuState(MainMenu, command, MF_BYCOMMAND) == 0) Command(command, 0);
+}
+
+void MainWindow::UndoOrRedo(bool redo) {
+    if (ActiveEditField && ActiveEditField->handle) {
+        SendMessageA(ActiveEditField->handle, WM_UNDO, 0, 0);
+        return;
+    }
+    if (redo)
+        undo.Redo();
+    else
+        undo.Undo();
+}
+
+void MainWindow::UpdateUndoItems() {
+    const UndoHistory& history = undo.History();
+    const std::string undoText = history.UndoItemText();
+    const std::string redoText = history.RedoItemText();
+    ModifyMenuA(MainMenu, IDM_UNDO, MF_BYCOMMAND | MF_STRING | (history.UndoCount() ? MF_ENABLED : MF_GRAYED),
+                IDM_UNDO, undoText.c_str());
+    ModifyMenuA(MainMenu, IDM_REDO, MF_BYCOMMAND | MF_STRING | (history.RedoCount() ? MF_ENABLED : MF_GRAYED),
+                IDM_REDO, redoText.c_str());
 }
 
 void MainWindow::SetDecimals(int value) {

@@ -16,3 +16,5 @@ void CalcState::Reset() {
     accumulator.Set(0.0);
     productRegister = 0.0;
 }
+
+std::unique_ptr<CalcState> CalcState::Clone() const { return std::make_unique<CalcState>(*this); }

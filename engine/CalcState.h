@@ -3,6 +3,7 @@
 // state; a recalculation of the tape runs on a fresh one and then either
 // restores the live state it set aside or keeps the replayed one.
 #include <cstdint>
+#include <memory>
 
 #include "numbers/Number.h"
 
@@ -20,6 +21,8 @@ public:
     CalcState();
     virtual ~CalcState() = default;
     virtual void Reset();
+    // A copy of the same kind, as a whole (an undo step keeps one).
+    virtual std::unique_ptr<CalcState> Clone() const;
 
     // Operands collected by a multi-operand function.
     double op1 = 0.0;

@@ -8,8 +8,12 @@
 class RpnState : public CalcState {
 public:
     RpnState() : stack(std::make_unique<ValueStack>()) {}
+    // The copy has a stack of its own with the same values.
+    RpnState(const RpnState& other);
+    RpnState& operator=(const RpnState&) = delete;
     // The common reset, then an empty stack.
     void Reset() override;
+    std::unique_ptr<CalcState> Clone() const override;
 
     std::unique_ptr<ValueStack> stack;
 };

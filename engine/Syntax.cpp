@@ -140,6 +140,21 @@ void Syntax::ClearAll() {
     trig.ResetInvHyp(0);
 }
 
+Syntax::Snapshot Syntax::TakeSnapshot() const {
+    Snapshot snapshot;
+    snapshot.state = state->Clone();
+    snapshot.syntaxId = SyntaxId;
+    snapshot.pendingUnits = PendingUnits;
+    snapshot.restoreUnits = restoreUnits;
+    return snapshot;
+}
+
+void Syntax::Restore(const Snapshot& snapshot) {
+    if (snapshot.state) state = snapshot.state->Clone();
+    PendingUnits = snapshot.pendingUnits;
+    restoreUnits = snapshot.restoreUnits;
+}
+
 double Syntax::EntryValue() { return replaying ? state->displayValue : entry.GetValue(); }
 
 void Syntax::ShowResult(double x, std::uint16_t newEntryState) {

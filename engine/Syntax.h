@@ -76,6 +76,21 @@ public:
     // Records a line (unless replaying) and ends a units override.
     void PrintLine(double x, std::uint16_t op, char symbol, char prefix);
 
+    // ---- Undo -----------------------------------------------------------------
+    // The calculation as an undo step keeps it: a copy of the live state, the
+    // syntax it belongs to (SyntaxId) and the units override in force.
+    struct Snapshot {
+        std::unique_ptr<CalcState> state;
+        std::uint16_t syntaxId = 0;
+        UnitsCode pendingUnits = 0;
+        bool restoreUnits = false;
+    };
+    Snapshot TakeSnapshot() const;
+    // Makes a copy of the snapshot's state the live one and puts its units
+    // override back. The snapshot must be of this engine's syntax; the entry
+    // line is left as it is.
+    void Restore(const Snapshot& snapshot);
+
     // ---- For tests and the tape's owner --------------------------------------
     const CalcState& State() const { return *state; }
     bool Replaying() const { return replaying; }

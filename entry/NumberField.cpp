@@ -182,6 +182,22 @@ bool NumberField::CommitText(const char* controlText, int length) {
     return changed;
 }
 
+NumberField::Snapshot NumberField::TakeSnapshot() const {
+    return Snapshot{text, sign, hasPoint, colonCount, valueValid, number};
+}
+
+void NumberField::Restore(const Snapshot& snapshot) {
+    if (EditingInPlace()) control->EndEdit(false);
+    text = snapshot.text;
+    sign = snapshot.sign;
+    hasPoint = snapshot.hasPoint;
+    colonCount = snapshot.colonCount;
+    valueValid = snapshot.valueValid;
+    number = snapshot.number;
+    changed = false;
+    Refresh();
+}
+
 // The text goes in while the control still does not draw: it then paints
 // once, when redrawing is back on.
 void NumberField::SetRedraw(bool on) {

@@ -59,6 +59,20 @@ public:
     // and then `changed` is set. Returns `changed`.
     bool CommitText(const char* controlText, int length);
 
+    // What is typed, with the value and its format, as an undo step keeps it.
+    struct Snapshot {
+        std::string text;
+        int sign = 1;
+        bool hasPoint = false;
+        int colonCount = 0;
+        bool valueValid = false;
+        Number number;
+    };
+    Snapshot TakeSnapshot() const;
+    // Shows the snapshot's number again, typed as it was. Ends an in-place
+    // edit without taking it and clears `changed`, as SetValue does.
+    void Restore(const Snapshot& snapshot);
+
     // The control the field shows itself in (null: none). Not owned; the
     // control detaches itself before it goes.
     void AttachControl(EntryControl* newControl) { control = newControl; }

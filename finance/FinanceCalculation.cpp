@@ -6,6 +6,7 @@
 #include "engine/CalcState.h"
 #include "engine/FinanceFormulas.h"
 #include "engine/Syntax.h"
+#include "engine/UndoRecorder.h"
 #include "framework/Notice.h"
 #include "resources/ids.h"
 
@@ -85,6 +86,7 @@ bool RecordFigures(Syntax& engine, FinanceKind kind, const FinanceFigures& figur
             return false;
         }
     }
+    const UndoRecorder::Step step(ActiveUndoRecorder, UndoRecorder::Label::Record);
     for (const FinanceLine& line : lines) engine.PrintLine(line.value, line.op, line.symbol, line.prefix);
     engine.ShowResult(figures.*FinanceFunctionOf(kind, figures.solveFor).result, EntryState::Result);
     return true;

@@ -72,6 +72,8 @@
 #define IDM_REUSE_LINES      382
 #define IDM_DESELECT_ALL     391
 #define IDM_SELECT_ALL       392
+#define IDM_UNDO             393
+#define IDM_REDO             394
 #define IDM_KEY_CUT          768  /* the edit keys carry WM_CUT..WM_CLEAR */
 #define IDM_KEY_COPY         769
 #define IDM_KEY_PASTE        770

@@ -170,6 +170,31 @@ public:
     TapeRendering RenderSelection(int command) const;
     // ==== End of tape file operations ========================================
 
+    // ==== Undo (tape/TapeUndo.cpp) ===========================================
+    // The tape as an undo step keeps it: copies of the lines, the current
+    // position, whether the last entry was a total (the next one then gets a
+    // separator line) and what the list box showed: the selected lines and
+    // its top line (-1: the tape was hidden).
+    struct Snapshot {
+        std::vector<TapeLine> lines;
+        int position = 0;  // an index into lines; their count: past the end
+        bool afterTotal = false;
+        std::vector<int> selected;  // ascending
+        int topIndex = -1;
+    };
+    Snapshot TakeSnapshot() const;
+    // True when the tape holds exactly the snapshot's lines: the same values
+    // in the same units, operator columns and operator codes, in order.
+    bool HoldsLines(const Snapshot& snapshot) const;
+    // Puts the snapshot back. Any in-place edit is dropped, the lines are made
+    // again from the copies and a shown list box is refilled once, with the
+    // same lines selected and the same top line (the newest lines when the
+    // tape was hidden then). The file's name and flags are left alone.
+    void Restore(const Snapshot& snapshot);
+    // How many saves wrote the whole file (WriteTape) since the start.
+    unsigned SaveCount() const { return saveCount; }
+    // ==== End of undo ========================================================
+
 private:
     LineList lines;
     LineList::iterator position;  // the current position in `lines`
@@ -219,4 +244,5 @@ private:
     // The list node of the last line erased, emptied, for the next line that
     // is placed: a full tape that keeps rolling over allocates no nodes.
     LineList spareNode;
+    unsigned saveCount = 0;
 };

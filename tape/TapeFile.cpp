@@ -277,6 +277,7 @@ void Tape::WriteTape(int forceDialog) {
     if (whole && MoveIntoPlace(written, target)) {
         file.foreign = 0;
         file.modified = 0;
+        ++saveCount;
     } else {
         std::remove(written.c_str());
         ShowWarningAbout(owner, "Could not write file: '%s'.  The tape was not saved.", target);

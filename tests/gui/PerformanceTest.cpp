@@ -339,6 +339,39 @@ TEST(Performance, EditingLineOneOfAFullTape) {
     std::printf("[ PERF     ]   repainted runs: %s\n", List(painted).c_str());
 }
 
+// Undo puts a whole tape back, so its cost follows the tape, not the
+// history: on a full tape, a Delete of its first line undone and redone,
+// each timed from the command until everything is repainted.
+TEST(Performance, UndoAndRedoOnAFullTape) {
+    calculator::Session calc;
+    ASSERT_TRUE(calc.Start());
+    ASSERT_TRUE(harness::SetClipboardText(CountedLines(FullTape)));
+    harness::SendCommand(calc.Main(), IDM_PASTE);
+    ASSERT_EQ(calc.TapeCount(), FullTape);
+    HWND list = calc.TapeList();
+
+    const int repetitions = 21;
+    std::vector<double> undos, redos;
+    for (int rep = 0; rep < repetitions; ++rep) {
+        SendMessageA(list, LB_SETSEL, FALSE, -1);
+        SendMessageA(list, LB_SETSEL, TRUE, 0);
+        harness::SendCommand(calc.Main(), IDM_DELETE);
+        ASSERT_EQ(calc.TapeCount(), FullTape - 1);
+        ASSERT_GE(PaintedAt(calc.Main()), 0);
+        undos.push_back(TimeCommand(calc, IDM_UNDO));
+        ASSERT_EQ(calc.TapeCount(), FullTape);
+        redos.push_back(TimeCommand(calc, IDM_REDO));
+        ASSERT_EQ(calc.TapeCount(), FullTape - 1);
+        harness::SendCommand(calc.Main(), IDM_UNDO);
+    }
+    // The sum of 1 to 300 again, as before the first Delete.
+    EXPECT_EQ(EntryDigits(calc), "45150");
+    std::printf("[ PERF     ] undo of a Delete on a tape of %d lines: %.2f ms median to repainted (target 16); "
+                "redo %.2f ms\n",
+                FullTape, Median(undos), Median(redos));
+    std::printf("[ PERF     ]   runs: undo %s; redo %s\n", List(undos).c_str(), List(redos).c_str());
+}
+
 // A batch of entries reaches the windows once, so 300 numbers cost little
 // more than 10. Each figure is timed on an emptied tape (Clear), from the
 // command until everything is repainted.

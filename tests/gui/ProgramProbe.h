@@ -8,6 +8,7 @@
 // thread and answers there; see tests/gui/probe/ProbeHooks.cpp.
 #include "tests/gui/Harness.h"
 
+#include <string>
 #include <vector>
 
 namespace harness {
@@ -54,6 +55,21 @@ public:
     UINT State(UINT command, bool systemMenu = false) const { return AskMenu(command, systemMenu ? 1 : 0); }
     // The same for the item at `item` in the menu bar's popup at `popup`.
     UINT StateAt(UINT popup, UINT item) const { return AskMenu(MAKEWPARAM(item, popup), 2); }
+
+    // The text of a command's item in the window's menu; "" when there is no
+    // such item or no answer came.
+    std::string Text(UINT command) const {
+        RemovePropA(window_, "PellixMenuTextProbe");
+        DWORD_PTR result = 0;
+        SendMessageTimeoutA(window_, RegisterWindowMessageA("PellixMenuProbe"), command, 3, SMTO_NORMAL, Patience,
+                            &result);
+        const auto atom = static_cast<ATOM>(reinterpret_cast<UINT_PTR>(GetPropA(window_, "PellixMenuTextProbe")));
+        if (!atom) return std::string();
+        char text[256] = "";
+        GlobalGetAtomNameA(atom, text, sizeof text);
+        GlobalDeleteAtom(atom);
+        return text;
+    }
 
     bool Exists(UINT command, bool systemMenu = false) const { return State(command, systemMenu) != 0xFFFFFFFF; }
     bool Checked(UINT command, bool systemMenu = false) const {

@@ -8,6 +8,9 @@
 //   lParam 0: wParam is a command of the window's menu.
 //   lParam 1: wParam is a command of the window's system menu.
 //   lParam 2: wParam is (popup position << 16 | item position) in the menu bar.
+//   lParam 3: wParam is a command of the window's menu, and the item's text
+//   goes into the property "PellixMenuTextProbe" as a global atom (0: none),
+//   which the driver reads and deletes.
 // "PellixPostedProbe", posted: when the program takes it from its queue
 // (every message posted before it has then been handled), wParam goes into
 // the property "PellixPostedProbe".
@@ -33,6 +36,12 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK MenuProbeHook(int code, WPARAM
             state = GetMenuState(GetSubMenu(GetMenu(call->hwnd), HIWORD(call->wParam)), LOWORD(call->wParam),
                                  MF_BYPOSITION);
         SetPropA(call->hwnd, "PellixMenuProbe", reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(state) + 1));
+        if (call->lParam == 3) {
+            char text[256] = "";
+            GetMenuStringA(GetMenu(call->hwnd), static_cast<UINT>(call->wParam), text, sizeof text, MF_BYCOMMAND);
+            const ATOM atom = text[0] ? GlobalAddAtomA(text) : 0;
+            SetPropA(call->hwnd, "PellixMenuTextProbe", reinterpret_cast<HANDLE>(static_cast<UINT_PTR>(atom)));
+        }
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
