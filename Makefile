@@ -43,6 +43,7 @@ fuzz:
 e2e:
 	tools/dist.sh $(WIN) $(BUILD)/disk
 	E2E_DISK=$(BUILD)/disk tools/e2e.sh $(WIN)
+	E2E_DISK=$(BUILD)/disk tools/e2e-dpi.sh $(WIN)
 
 run: build
 	tools/run.sh $(WIN)

@@ -4,12 +4,15 @@
 #include "app/MainMenuChecks.h"
 #include "app/MainOptions.h"
 #include "app/MainTapeHost.h"
+#include "app/ScreenFit.h"
 #include "base/AppGlobals.h"
 #include "base/SyntaxGlobals.h"
 #include "entry/EditField.h"
 #include "framework/AppContext.h"
 #include "framework/Notice.h"
 #include "framework/ScaleDialogUnits.h"
+#include "framework/ScaledSystemFont.h"
+#include "framework/ScreenDpi.h"
 #include "framework/ShowHelp.h"
 #include "numbers/NumberGlobals.h"
 #include "resources/ids.h"
@@ -30,6 +33,23 @@ MainTapeHost tapeHost;
 int fixedHeight = 0;
 // Set while Layout runs: the WM_SIZE that its own MoveWindow causes is ignored.
 bool layoutGuard = false;
+
+// The work area of the monitor that shows `window`.
+RECT WorkArea(HWND window) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor)) return monitor.rcWork;
+    RECT work{};
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    return work;
+}
+
+// Height of the window's caption, menu bar and frame together.
+int FrameHeight() {
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRect(&frame, MainStyle, TRUE);
+    return frame.bottom - frame.top;
+}
 }  // namespace
 
 MainWindow::MainWindow()
@@ -89,6 +109,10 @@ HWND MainWindow::Create() {
     MainWindowHandle = handle;
     MainWindowRef = reinterpret_cast<WindowRef>(handle);
     MainMenu = GetMenu(handle);
+    // The window may have opened on a monitor of another scale than the
+    // system's; its parts are made for that one.
+    ScreenDpi::Apply(ScreenDpi::OfWindow(handle));
+    ScaledSystemFont::Make();
     static MainMenuChecks menuChecks(MainMenu);
     SetCurrentMenuChecks(&menuChecks);
 
@@ -141,8 +165,9 @@ void MainWindow::Layout(int showCommand, int newClientHeight) {
 
     Component* const order[] = {&tape,    &memBar,  &statBar, &entryLine,
                                 &funcBar, &trigBar, &finBar,  &numPad};
+    const RECT work = WorkArea(handle);
     RECT client{0, 0, ScaleDialogUnits(ClientWidthUnits, 4),
-                StackComponents(order, sizeof order / sizeof order[0], &trigBar)};
+                StackOnScreen(order, sizeof order / sizeof order[0], work)};
     fixedHeight = client.bottom - tape.LayoutHeight();
     AdjustWindowRect(&client, MainStyle, TRUE);
     const int windowHeight = client.bottom - client.top;
@@ -150,10 +175,37 @@ void MainWindow::Layout(int showCommand, int newClientHeight) {
 
     RECT now{};
     GetWindowRect(handle, &now);
-    MoveWindow(handle, now.left, now.top, client.right - client.left, windowHeight, TRUE);
+    const int top = TopThatFits(now.top, windowHeight, work.top, work.bottom);
+    MoveWindow(handle, now.left, top, client.right - client.left, windowHeight, TRUE);
     InvalidateRect(handle, nullptr, TRUE);
     Show(showCommand);
     layoutGuard = false;
+}
+
+int MainWindow::StackOnScreen(Component* const* order, std::size_t count, const RECT& work) {
+    const int clientHeight = StackComponents(order, count, &trigBar);
+    const int tapeHeight = tape.LayoutHeight();
+    const int room = TapeHeightThatFits(clientHeight + FrameHeight(), tapeHeight, work.bottom - work.top);
+    if (room >= tapeHeight) return clientHeight;
+    tape.FitToHeight(room);
+    return StackComponents(order, count, &trigBar);
+}
+
+void MainWindow::DpiChanged(int dpi, const RECT& suggested) {
+    const int topLine = tape.TopShownLine();
+    ScreenDpi::Apply(dpi);
+    // The old font lives until every part has been given the new one.
+    const ScaledSystemFont::Owner previousFont = ScaledSystemFont::Make();
+    tape.Rescale();
+    entryLine.Rescale();
+    Panel* const panels[] = {&memBar, &statBar, &funcBar, &trigBar, &finBar, &numPad};
+    for (Panel* panel : panels) panel->Rescale();
+    layoutGuard = true;
+    SetWindowPos(handle, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    layoutGuard = false;
+    Layout(SW_SHOWNA, 0);
+    tape.ShowFromLine(topLine);
 }
 
 RECT MainWindow::WindowFrame() const {
@@ -211,6 +263,9 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_WININICHANGE:
         WinIniChanged(lParam);
         break;
+    case WM_DPICHANGED:
+        DpiChanged(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+        return 0;
     case WM_GETMINMAXINFO:
         TrackingLimits(*reinterpret_cast<MINMAXINFO*>(lParam));
         return 0;

@@ -127,6 +127,13 @@ private:
     Syntax& Engine() override { return *engine; }
     void SelectSyntax(std::uint16_t syntaxId) override { SetSyntax(syntaxId); }
     void HistoryChanged() override { UpdateUndoItems(); }
+    // The window was moved to a monitor of `dpi`: takes the `suggested`
+    // rectangle's place, the new units and fonts, and lays its parts out
+    // again with the tape's scroll position and selection kept.
+    void DpiChanged(int dpi, const RECT& suggested);
+    // The client height the parts need once the tape shows no more lines
+    // than fit the monitor's work area; stacks the parts.
+    int StackOnScreen(Component* const* order, std::size_t count, const RECT& work);
 
     // Fields in the order the program's other parts know them.
     std::unique_ptr<Syntax> engine;

@@ -1,6 +1,7 @@
 #include "entry/EditField.h"
 
 #include "framework/AppContext.h"
+#include "framework/ScaledSystemFont.h"
 
 EditField* ActiveEditField = nullptr;
 
@@ -15,6 +16,7 @@ HWND EditField::Create(HWND parentWindow, const RECT& rectangle, DWORD alignment
                            rectangle.top, rectangle.right - rectangle.left, rectangle.bottom - rectangle.top,
                            parentWindow, nullptr, AppContext::instance, nullptr);
     if (!handle) return nullptr;
+    ScaledSystemFont::GiveTo(handle);
     previousProc = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Window::MSW_Win_Dispatch)));
     Refresh();

@@ -4,6 +4,7 @@
 #include "base/Settings.h"
 #include "framework/AppContext.h"
 #include "framework/ScaleDialogUnits.h"
+#include "framework/ScaledSystemFont.h"
 #include "resources/ids.h"
 
 EntryLine::EntryLine(const WindowBase& owner) : Component(nullptr, 0), edit(0.0), mainWindow(owner) {
@@ -13,19 +14,28 @@ EntryLine::EntryLine(const WindowBase& owner) : Component(nullptr, 0), edit(0.0)
 EntryLine::~EntryLine() { EntryLine::Destroy(); }
 
 WindowRef EntryLine::Create(int top) {
+    Locate(top);
+    HWND frame = CreateWindowA("Static", "", WS_CHILD | WS_VISIBLE | SS_BLACKFRAME, x, y, width, height,
+                               mainWindow.handle, nullptr, AppContext::instance, nullptr);
+    const RECT rectangle{editX, editY, editX + editWidth, editY + editHeight};
+    edit.Create(mainWindow.handle, rectangle, ES_RIGHT);
+    return reinterpret_cast<WindowRef>(frame);
+}
+
+void EntryLine::Locate(int top) {
     x = ScaleDialogUnits(4, 4);
     y = top;
     width = ScaleDialogUnits(108, 4);
     height = ScaleDialogUnits(12, 8);
-    HWND frame = CreateWindowA("Static", "", WS_CHILD | WS_VISIBLE | SS_BLACKFRAME, x, y, width, height,
-                               mainWindow.handle, nullptr, AppContext::instance, nullptr);
     editX = x + ScaleDialogUnits(2, 4);
     editY = y + ScaleDialogUnits(2, 8);
     editWidth = width - ScaleDialogUnits(4, 4);
     editHeight = height - ScaleDialogUnits(4, 8);
-    const RECT rectangle{editX, editY, editX + editWidth, editY + editHeight};
-    edit.Create(mainWindow.handle, rectangle, ES_RIGHT);
-    return reinterpret_cast<WindowRef>(frame);
+}
+
+void EntryLine::Rescale() {
+    Locate(y);
+    ScaledSystemFont::Renew(edit.handle, true);
 }
 
 void EntryLine::Move(int top) {

@@ -24,6 +24,9 @@ public:
     void WriteAutoDec();
     // Flips AutoDec (keeping the value shown) and the check mark of item 259.
     void ToggleAutoDecimal();
+    // After a change of the dialog base units: takes the new size and gives
+    // the edit control the new font; the next layout moves both windows.
+    void Rescale();
 
     // The entry's number, which the engine edits.
     NumberField& Field() { return edit.field; }
@@ -31,6 +34,9 @@ public:
     NumberEditField edit;
 
 private:
+    // The frame's and the edit control's rectangles at `top`.
+    void Locate(int top);
+
     const WindowBase& mainWindow;
     // The edit control's rectangle in the main window's client area (pixels).
     int editX = 0;

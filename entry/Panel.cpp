@@ -1,18 +1,35 @@
 #include "entry/Panel.h"
 
+#include "framework/DialogControls.h"
 #include "framework/ScaleDialogUnits.h"
+#include "framework/ScaledSystemFont.h"
 #include "resources/ids.h"
 
 Panel::Panel(const char* key, unsigned command, const WindowBase& owner) : Component(key, command), mainWindow(owner) {}
 
 WindowRef Panel::CreateAt(const char* templateName, int heightUnits, int top) {
+    templateShown = templateName;
+    unitsHigh = heightUnits;
     Component::handle = reinterpret_cast<WindowRef>(Subwindow::Create(mainWindow.handle, templateName));
-    x = ScaleDialogUnits(4, 4);
-    width = ScaleDialogUnits(108, 4);
-    height = ScaleDialogUnits(heightUnits, 8);
+    // At 96 DPI the dialog manager's layout is the design; elsewhere its
+    // System font units are not in proportion.
+    if (HFONT font = ScaledSystemFont::Handle()) PlaceDialogControls(Dialog(), templateName, font);
+    Locate();
     Move(top);
     if (Component::handle) ShowWindow(Dialog(), SW_SHOW);
     return Component::handle;
+}
+
+void Panel::Locate() {
+    x = ScaleDialogUnits(4, 4);
+    width = ScaleDialogUnits(108, 4);
+    height = ScaleDialogUnits(unitsHigh, 8);
+}
+
+void Panel::Rescale() {
+    if (!Dialog()) return;
+    PlaceDialogControls(Dialog(), templateShown, ScaledSystemFont::Handle());
+    Locate();
 }
 
 void Panel::Destroy() {

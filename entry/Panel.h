@@ -26,6 +26,10 @@ public:
     // Draws the button `id` pressed and released once; false when the panel is
     // not shown or has no such button.
     bool Flash(int id);
+    // After a change of the dialog base units: lays the shown dialog's
+    // controls out again in the new units and font and takes the panel's new
+    // size; the next layout moves it into place.
+    void Rescale();
 
 protected:
     HWND Owner() const { return mainWindow.handle; }
@@ -33,5 +37,11 @@ protected:
     HWND Dialog() const { return Subwindow::handle; }
 
 private:
+    // x, width and height from the dialog base units.
+    void Locate();
+
     const WindowBase& mainWindow;
+    // The template and height of the dialog last made.
+    const char* templateShown = nullptr;
+    int unitsHigh = 0;
 };

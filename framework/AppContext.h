@@ -18,7 +18,8 @@ struct AppContext {
     static ModuleHandle instance;
     // Another copy of the program that is running, or null.
     static ModuleHandle previousInstance;
-    // Low and high word of GetDialogBaseUnits.
+    // The dialog base units at the DPI the windows are laid out for
+    // (ScreenDpi): at 96 DPI the low and high word of GetDialogBaseUnits.
     static std::uint16_t baseUnitX;
     static std::uint16_t baseUnitY;
     // Directory of the executable with its trailing backslash (C:\PELLIX\).

@@ -3,6 +3,7 @@
 #include "framework/AppContext.h"
 #include "framework/CommonFileDialogs.h"
 #include "framework/MessageBoxNotice.h"
+#include "framework/ScreenDpi.h"
 
 void InitApplication(HINSTANCE instance, HINSTANCE previousInstance) {
     static MessageBoxNotice notice;
@@ -12,9 +13,7 @@ void InitApplication(HINSTANCE instance, HINSTANCE previousInstance) {
 
     AppContext::instance = instance;
     AppContext::previousInstance = previousInstance;
-    const LONG units = GetDialogBaseUnits();
-    AppContext::baseUnitX = LOWORD(units);
-    AppContext::baseUnitY = HIWORD(units);
+    ScreenDpi::Start();
 
     char module[261] = "";
     GetModuleFileNameA(instance, module, sizeof module);

@@ -2,13 +2,26 @@
 
 #include "base/AppGlobals.h"
 #include "base/SyntaxGlobals.h"
+#include "framework/DpiScale.h"
 #include "framework/ScaleDialogUnits.h"
+#include "framework/ScaledSystemFont.h"
+#include "framework/ScreenDpi.h"
 #include "tape/TapeLineLook.h"
 
 TapeMetrics TapeDrawMetrics;
 
+namespace {
+// At 96 DPI a line is one line of the System font, 16 pixels for text as
+// high: no spacing between the lines.
+constexpr int LineSpacingAt96 = 0;
+}  // namespace
+
 void MeasureTapeLines() {
-    TapeDrawMetrics.itemHeight = ScaleDialogUnits(8, 8);
+    // At 96 DPI a line is 8 vertical units, as designed; elsewhere it is
+    // as high as the text of the font the list box draws in.
+    TapeDrawMetrics.itemHeight = ScaledSystemFont::Handle() ? TapeLineHeightForDpi(ScaledSystemFont::TextHeight(),
+                                                                                   LineSpacingAt96, ScreenDpi::Current())
+                                                            : ScaleDialogUnits(8, 8);
     TapeDrawMetrics.margin = ScaleDialogUnits(1, 4);
     TapeDrawMetrics.operatorWidth = ScaleDialogUnits(12, 4) - 1;
 }

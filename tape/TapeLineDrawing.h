@@ -8,7 +8,7 @@
 #include "tape/TapeLine.h"
 
 struct TapeMetrics {
-    int itemHeight = 0;     // one line of the dialog font: 8 vertical units
+    int itemHeight = 0;     // one line of the font drawn: 8 vertical units at 96 DPI
     int margin = 0;         // kept off both ends of an item: 1 horizontal unit
     int operatorWidth = 0;  // three average characters less one pixel
 };
@@ -16,7 +16,7 @@ struct TapeMetrics {
 // The metrics of the list box's lines (also read by the print job).
 extern TapeMetrics TapeDrawMetrics;
 
-// Sets TapeDrawMetrics from the dialog base units.
+// Sets TapeDrawMetrics from the dialog base units and the font drawn.
 void MeasureTapeLines();
 
 // Draws `line` with its top at the rectangle's top and its operator column

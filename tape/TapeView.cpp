@@ -6,6 +6,7 @@
 #include "entry/OperatorField.h"
 #include "framework/AppContext.h"
 #include "framework/ScaleDialogUnits.h"
+#include "framework/ScaledSystemFont.h"
 #include "resources/ids.h"
 #include "tape/LineNumberField.h"
 #include "tape/TapeConfigDialog.h"
@@ -25,7 +26,8 @@ TapeView::~TapeView() { TapeView::Destroy(); }
 HWND TapeView::MainHandle() const { return reinterpret_cast<HWND>(host.MainWindow()); }
 
 TapeFrame TapeView::Frame() const {
-    return {ScaleDialogUnits(8, 8), ScaleDialogUnits(3, 8) + 2 * GetSystemMetrics(SM_CYBORDER)};
+    MeasureTapeLines();
+    return {TapeDrawMetrics.itemHeight, ScaleDialogUnits(3, 8) + 2 * GetSystemMetrics(SM_CYBORDER)};
 }
 
 // The outer rectangle: 108 units wide at x = 4, the lines and both borders
@@ -35,7 +37,7 @@ void TapeView::Locate(int top) {
     x = ScaleDialogUnits(4, 4);
     y = top;
     width = ScaleDialogUnits(108, 4);
-    height = ScaleDialogUnits(8 * visibleLines, 8) + 2 * GetSystemMetrics(SM_CYBORDER);
+    height = visibleLines * Frame().lineHeight + 2 * GetSystemMetrics(SM_CYBORDER);
 }
 
 WindowRef TapeView::Create(int top) {
@@ -44,6 +46,7 @@ WindowRef TapeView::Create(int top) {
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(IDC_TAPE_LIST)), AppContext::instance,
                              nullptr);
     if (!box) return 0;
+    ScaledSystemFont::GiveTo(box);
     listWindow.SetWindow(box);
     AttachListBox(&listWindow);
     FillListBox();
@@ -54,6 +57,21 @@ void TapeView::Move(int top) {
     Locate(top);
     Component::Move(top);
     ShowNewestLines();
+}
+
+void TapeView::Rescale() {
+    HWND box = listWindow.Handle();
+    if (!box) return;
+    EndLineEdit(true, true);
+    Locate(y);
+    ScaledSystemFont::Renew(box, false);
+    SendMessageA(box, LB_SETITEMHEIGHT, 0, MAKELPARAM(TapeDrawMetrics.itemHeight, 0));
+}
+
+int TapeView::TopShownLine() const { return listWindow.Handle() ? listWindow.TopIndex() : 0; }
+
+void TapeView::ShowFromLine(int index) {
+    if (listWindow.Handle()) listWindow.SetTopIndex(index);
 }
 
 void TapeView::Destroy() {

@@ -27,6 +27,14 @@ public:
     int FitToHeight(int available);
     // The tape's height in the layout, with the gap below it; 0 when hidden.
     int LayoutHeight() const;
+    // After a change of the dialog base units: takes any in-place edit, the
+    // new line height and font and the new size; the next layout moves the
+    // list box. Its lines, selection and scroll position stay.
+    void Rescale();
+    // The index of the top line the list box shows (0 while hidden), and
+    // scrolling it so that the line `index` is at the top.
+    int TopShownLine() const;
+    void ShowFromLine(int index);
 
     // ---- Messages the main window passes on ---------------------------------
     // WM_MEASUREITEM for control 160.

@@ -4,10 +4,14 @@
 # $BUILD/screenshots; printed PDFs in $CUPS_PDF_OUT. The distribution disk
 # (made by tools/dist.sh, $BUILD/../disk unless E2E_DISK names another
 # folder) is the prefix's floppy drive A:. Exits non-zero when any test fails.
+# E2E_DPI runs the prefix at another DPI than 96 (its screenshots then land
+# in $BUILD/screenshots/dpiN); WINE_DESKTOP_SIZE sets the screen's size.
 set -u
 BUILD=${1:-build/win32}
 DRIVER="$BUILD/tests/gui/e2e_tests.exe"
+E2E_DPI=${E2E_DPI:-96}
 SHOTS="$(cd "$BUILD" && pwd)/screenshots"
+[ "$E2E_DPI" = 96 ] || SHOTS="$SHOTS/dpi$E2E_DPI"
 [ -f "$DRIVER" ] || { echo "e2e: $DRIVER not built" >&2; exit 1; }
 
 DISK=${E2E_DISK:-$(dirname "$BUILD")/disk}
@@ -20,6 +24,12 @@ WINENV_BEFORE_PREFIX=cupsenv_start
 WINENV_ON_EXIT=cupsenv_cleanup
 WINENV_FLOPPY="$DISK"
 winenv_start
+if [ "$E2E_DPI" != 96 ]; then
+  # Wine reads the DPI when its server starts.
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$E2E_DPI" /f >/dev/null 2>&1
+  wineserver -k >/dev/null 2>&1
+  wineserver -w
+fi
 rm -rf "$SHOTS" && mkdir -p "$SHOTS"
 export PELLIX_SCREENSHOTS="$(winepath -w "$SHOTS")"
 export WINEPATH=""

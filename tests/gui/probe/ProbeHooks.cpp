@@ -21,6 +21,10 @@
 // "PellixPaintProbe", sent: every window of the thread paints what it has
 // pending, and the thread then waits for messages for no time at all, which
 // is where Wine puts what the thread has drawn on the screen.
+// "PellixDpiProbe", sent with the new DPI in wParam and the present one in
+// lParam: the window receives WM_DPICHANGED as the system sends it when the
+// window moves to a monitor of that DPI, with the window's rectangle scaled
+// from its top-left corner as the suggested one.
 // RefuseMainWindowHook is installed for every thread instead: see there.
 #include <windows.h>
 
@@ -78,6 +82,20 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK PaintProbeHook(int code, WPARA
     if (code >= 0 && call->message == RegisterWindowMessageA("PellixPaintProbe")) {
         EnumThreadWindows(GetCurrentThreadId(), PaintNow, 0);
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+extern "C" __declspec(dllexport) LRESULT CALLBACK DpiProbeHook(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code >= 0 && call->message == RegisterWindowMessageA("PellixDpiProbe") && call->lParam > 0) {
+        const int dpi = static_cast<int>(call->wParam);
+        const int present = static_cast<int>(call->lParam);
+        RECT suggested{};
+        GetWindowRect(call->hwnd, &suggested);
+        suggested.right = suggested.left + MulDiv(suggested.right - suggested.left, dpi, present);
+        suggested.bottom = suggested.top + MulDiv(suggested.bottom - suggested.top, dpi, present);
+        SendMessageA(call->hwnd, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
