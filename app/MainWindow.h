@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/CrashRecovery.h"
 #include "engine/Syntax.h"
 #include "entry/EntryLine.h"
 #include "entry/FinBar.h"
@@ -32,6 +33,9 @@ extern HMENU MainMenu;
 
 class MainWindow final : public Window {
 public:
+    // Posted to the window itself to keep the tape in the recovery file.
+    static constexpr UINT KeepTapeMessage = WM_APP;
+
     MainWindow();
     ~MainWindow();
 
@@ -100,6 +104,13 @@ public:
     // Paste and Paste Only Numbers are enabled while the clipboard has text.
     void UpdatePasteItems();
 
+    // ---- Crash recovery (app/MainWindowRecovery.cpp) -------------------------
+    // Offers the tape that a run which did not close normally left in
+    // `recovery` (restoring its lines, entry, file name and flags when the
+    // user wants it), then keeps the tape and the entry there after every
+    // change from now on. Called once, before the first layout.
+    void StartRecovery(CrashRecovery& recovery);
+
 private:
     // The window's outer rectangle on the screen; while minimized, the one it
     // has when restored.
@@ -113,6 +124,11 @@ private:
     void ParentNotify(WPARAM wParam, LPARAM lParam);
     void TrackingLimits(MINMAXINFO& limits) const;
     void WinIniChanged(LPARAM section);
+    void Restore(RecoveredTape& restored);
+    // Asks for the tape to be kept once the messages being handled now are
+    // done: a command, or a whole batch of them, is written once.
+    void RequestCheckpoint();
+    void Checkpoint();
 
     // Fields in the order the program's other parts know them.
     std::unique_ptr<Syntax> engine;
@@ -130,4 +146,8 @@ private:
     TrigBarPanel trigBar;
     // The smallest height the user may drag the window to; 0 before the first layout.
     int minTrackHeight = 0;
+    // Where the tape is kept for the next start (null: nowhere), and whether
+    // a checkpoint is on its way.
+    CrashRecovery* recovery = nullptr;
+    bool checkpointPending = false;
 };
