@@ -26,6 +26,15 @@ bool AppDataRecoveryHost::Lock(const std::string& name) {
     return true;
 }
 
+// Another program that reads the old file at that moment (a backup, a
+// virus scanner, an editor looking at it) keeps it from being replaced; such
+// a read is over in a few milliseconds, so the move is tried a few times.
 bool AppDataRecoveryHost::MoveReplacing(const std::string& from, const std::string& to) {
-    return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+    constexpr int Tries = 10;
+    for (int attempt = 1;; ++attempt) {
+        if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
+        const DWORD error = GetLastError();
+        if (attempt == Tries || (error != ERROR_SHARING_VIOLATION && error != ERROR_ACCESS_DENIED)) return false;
+        Sleep(2);
+    }
 }

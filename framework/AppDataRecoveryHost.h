@@ -2,7 +2,8 @@
 // The system's side of keeping recovery files: the folder is the program's
 // own one under the user's local application data, the locks are named
 // mutexes (held while a handle to them is open, so the system drops them
-// when a copy ends, however it ends), and files are replaced with MoveFileEx.
+// when a copy ends, however it ends), and files are replaced with MoveFileEx,
+// tried again for a moment while another program has the old file open.
 #include <string>
 #include <vector>
 
