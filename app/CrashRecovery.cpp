@@ -54,8 +54,8 @@ CrashRecovery::Found CrashRecovery::Offer(WindowRef owner, RecoveredTape& out) {
         return Found::Damaged;
     }
     in.reset();
-    const int answer =
-        CurrentNotice().Show(owner, RestoreQuestion, AppContext::AppTitle.CStr(), NoticeStyle::YesNo | NoticeStyle::IconQuestion);
+    const int answer = CurrentNotice().Show(owner, RestoreQuestion, AppContext::AppTitle.CStr(),
+                                            NoticeStyle::YesNo | NoticeStyle::IconQuestion);
     if (answer != NoticeAnswer::Yes) {
         std::remove(slot->file.c_str());
         return Found::Declined;

@@ -45,8 +45,8 @@ bool RecoveryImage::Read(std::FILE* in, RecoveredTape& out) {
     RecoveredTape read;
     unsigned flags = 0;
     const bool whole = TapeFileFormat::ReadFile(in, read.lines) == TapeFileFormat::ReadResult::Loaded &&
-                       TapeFileFormat::ReadLine(in, TapeFileFormat::WrittenVersion, read.entry) && ReadFlags(in, flags) &&
-                       ReadPath(in, read.path) && std::fgetc(in) == EOF;
+                       TapeFileFormat::ReadLine(in, TapeFileFormat::WrittenVersion, read.entry) &&
+                       ReadFlags(in, flags) && ReadPath(in, read.path) && std::fgetc(in) == EOF;
     if (!whole) return false;
     read.modified = flags & ModifiedBit;
     read.foreign = flags & ForeignBit;

@@ -71,13 +71,14 @@ void WriteTwoLineTape(const std::string& path) {
 }
 
 // Starts the calculator when its start-up shows a box first: the box is read
-// into `seen` and answered with `button`, then the driver attaches to the
-// window as Pellix::Start does.
-bool StartAnswering(Pellix& pellix, int button, harness::BoxInfo& seen) {
+// into `seen`, kept in the screenshot `shot` and answered with `button`, then
+// the driver attaches to the window as Pellix::Start does.
+bool StartAnswering(Pellix& pellix, int button, harness::BoxInfo& seen, const char* shot) {
     if (!pellix.program.Start(harness::ProgramPath("pellix.exe"))) return false;
     HWND box = harness::WaitForDialog(pellix.program.Id());
     if (!box) return false;
     seen = harness::ReadBox(box);
+    harness::Screenshot(shot);
     harness::PressButton(box, button);
     HWND shown = nullptr;
     harness::WaitUntil([&] {
@@ -127,7 +128,7 @@ TEST_F(Recovery, YesBringsBackTheTapeTheEntryAndTheUnsavedFile) {
 
     Pellix restarted;
     harness::BoxInfo box;
-    ASSERT_TRUE(StartAnswering(restarted, IDYES, box));
+    ASSERT_TRUE(StartAnswering(restarted, IDYES, box, "recovery_question"));
     EXPECT_EQ(box.text, Question);
     EXPECT_EQ(box.caption, "Vantor's Pellix");
     EXPECT_EQ(box.icon, "question");
@@ -153,7 +154,7 @@ TEST_F(Recovery, NoStartsWithAnEmptyTapeAndRemovesTheFile) {
     ASSERT_EQ(KilledRun().size(), 3u);
     Pellix restarted;
     harness::BoxInfo box;
-    ASSERT_TRUE(StartAnswering(restarted, IDNO, box));
+    ASSERT_TRUE(StartAnswering(restarted, IDNO, box, "recovery_question_no"));
     EXPECT_EQ(box.text, Question);
     EXPECT_EQ(restarted.LineCount(), 0);
     EXPECT_EQ(restarted.Entry(), "0");
@@ -185,11 +186,12 @@ TEST_F(Recovery, ANormalExitLeavesNoFile) {
 
 TEST_F(Recovery, ADamagedFileIsReportedKeptAsideAndTheTapeStartsEmpty) {
     // A count of 5 lines, and no line.
-    const std::string damaged = std::string("Pellix", 7) + "\x66\x66\x46\x40" + std::string("\x05\x00", 2) + "cut short";
+    const std::string damaged =
+        std::string("Pellix", 7) + "\x66\x66\x46\x40" + std::string("\x05\x00", 2) + "cut short";
     WriteBytes(RecoveryFile(), damaged);
     Pellix pellix;
     harness::BoxInfo box;
-    ASSERT_TRUE(StartAnswering(pellix, IDOK, box));
+    ASSERT_TRUE(StartAnswering(pellix, IDOK, box, "recovery_damaged"));
     EXPECT_EQ(box.text, "The tape that Pellix kept when it last did not close normally is damaged and cannot be "
                         "restored.  The file is kept as '" +
                             RecoveryFile("recovery.bad") + "'.  Pellix starts with an empty tape.");
@@ -225,7 +227,7 @@ TEST_F(Recovery, TwoCopiesKeepTheirOwnFiles) {
     first.program.Crash();
     Pellix third;
     harness::BoxInfo box;
-    ASSERT_TRUE(StartAnswering(third, IDYES, box));
+    ASSERT_TRUE(StartAnswering(third, IDYES, box, "recovery_question_first_copy"));
     EXPECT_EQ(box.text, Question);
     EXPECT_EQ(third.Tape(), tape);
     ASSERT_TRUE(third.Close());
