@@ -9,6 +9,7 @@
 #include "app/ProfileSettings.h"
 #include "app/StringTable.h"
 #include "framework/AppContext.h"
+#include "framework/AppDataRecoveryHost.h"
 #include "framework/InitApplication.h"
 
 namespace {
@@ -47,15 +48,21 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR command
     SetCurrentWaitCursor(&waitCursor);
 
     int result = 1;
+    AppDataRecoveryHost recoveryHost(AppContext::AppName.CStr());
+    CrashRecovery recovery(recoveryHost);
     {
         MainWindow mainWindow;
         // Without its window the program has nothing to do; the framework has
         // said why.
         if (mainWindow.Create()) {
+            mainWindow.StartRecovery(recovery);
             const std::string file = FileName(commandLine);
             if (!file.empty()) mainWindow.OpenFile(file.c_str());
             mainWindow.Layout(showCommand, 0);
             result = MessageLoop(mainWindow.handle);
+            // The loop ends only after the window closed: a normal end,
+            // whatever became of the tape.
+            recovery.End();
         }
     }
     SetCurrentWaitCursor(nullptr);

@@ -284,8 +284,14 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CHAR:
         HandleChar(static_cast<std::uint16_t>(wParam & 0xFF));
         return 0;
-    case WM_COMMAND:
-        if (!Command(wParam, lParam)) break;
+    case WM_COMMAND: {
+        const bool handled = Command(wParam, lParam);
+        RequestCheckpoint();
+        if (!handled) break;
+        return 0;
+    }
+    case KeepTapeMessage:
+        Checkpoint();
         return 0;
     case WM_SYSCOMMAND:
         if (wParam == IDM_ALWAYS_ON_TOP) {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/CrashRecovery.h"
 #include "engine/Syntax.h"
 #include "engine/UndoRecorder.h"
 #include "entry/EntryLine.h"
@@ -34,6 +35,9 @@ extern HMENU MainMenu;
 
 class MainWindow final : public Window, private UndoHost {
 public:
+    // Posted to the window itself to keep the tape in the recovery file.
+    static constexpr UINT KeepTapeMessage = WM_APP;
+
     MainWindow();
     ~MainWindow();
 
@@ -104,6 +108,13 @@ public:
     // Paste and Paste Only Numbers are enabled while the clipboard has text.
     void UpdatePasteItems();
 
+    // ---- Crash recovery (app/MainWindowRecovery.cpp) -------------------------
+    // Offers the tape that a run which did not close normally left in
+    // `recovery` (restoring its lines, entry, file name and flags when the
+    // user wants it), then keeps the tape and the entry there after every
+    // change from now on. Called once, before the first layout.
+    void StartRecovery(CrashRecovery& recovery);
+
 private:
     // The window's outer rectangle on the screen; while minimized, the one it
     // has when restored.
@@ -134,6 +145,11 @@ private:
     // The client height the parts need once the tape shows no more lines
     // than fit the monitor's work area; stacks the parts.
     int StackOnScreen(Component* const* order, std::size_t count, const RECT& work);
+    void Restore(RecoveredTape& restored);
+    // Asks for the tape to be kept once the messages being handled now are
+    // done: a command, or a whole batch of them, is written once.
+    void RequestCheckpoint();
+    void Checkpoint();
 
     // Fields in the order the program's other parts know them.
     std::unique_ptr<Syntax> engine;
@@ -153,4 +169,8 @@ private:
     int minTrackHeight = 0;
     // The steps of the tape, the entry line and the engine.
     UndoRecorder undo;
+    // Where the tape is kept for the next start (null: nowhere), and whether
+    // a checkpoint is on its way.
+    CrashRecovery* recovery = nullptr;
+    bool checkpointPending = false;
 };

@@ -134,13 +134,18 @@ void NumberField::CountMarks() {
 double NumberField::GetValue() {
     if (EditingInPlace()) control->EndEdit(true);
     if (!valueValid) {
-        int length = static_cast<int>(text.size());
-        double v = number.GetFormat().Parse(text.c_str(), length, false) * sign;
-        if (AutoDecimalsApply() && !hasPoint) v /= AutoDecimalDivisor();
-        number.Set(v);
+        number.Set(TypedValue());
         valueValid = true;
     }
     return number.Value();
+}
+
+double NumberField::TypedValue() const {
+    if (valueValid) return number.Value();
+    int length = static_cast<int>(text.size());
+    double v = number.GetFormat().Parse(text.c_str(), length, false) * sign;
+    if (AutoDecimalsApply() && !hasPoint) v /= AutoDecimalDivisor();
+    return v;
 }
 
 double NumberField::GetValueInUnits() {

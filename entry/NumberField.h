@@ -39,6 +39,9 @@ public:
     void SetValue(double x, int mode);
     // The value of what is typed (commits an in-place edit first).
     double GetValue();
+    // The same value without taking an in-place edit or changing anything:
+    // during one, the value from before it.
+    double TypedValue() const;
     // GetValue() expressed in the current Units (same family only).
     double GetValueInUnits();
     // Changes the sign of the typed number.

@@ -8,6 +8,7 @@
 #include "framework/ScaleDialogUnits.h"
 #include "framework/WorkingFile.h"
 #include "installer/DemoDialog.h"
+#include "installer/DemoRecovery.h"
 #include "installer/DemoSettings.h"
 #include "installer/PellixInstaller.h"
 #include "resources/ids.h"
@@ -31,6 +32,18 @@ std::string ProgramDirectory(const char* programName) {
     char directory[261] = "";
     GetProfileStringA(programName, "Path", "", directory, sizeof directory);
     return *directory ? directory : AppContext::ModuleDirectory.CStr();
+}
+
+// Closes the calculator and waits (about 10 s at most) until its process has
+// ended, by when it has removed its own recovery file.
+void CloseCalculator(HWND calculator) {
+    DWORD processId = 0;
+    GetWindowThreadProcessId(calculator, &processId);
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
+    SendMessageA(calculator, WM_CLOSE, 0, 0);
+    if (!process) return;
+    WaitForSingleObject(process, 10000);
+    CloseHandle(process);
 }
 
 // The settings put the calculator at the top-left corner; the main dialog
@@ -57,6 +70,9 @@ void PellixInstaller::RunDemo() {
         return;
     }
 
+    DemoRecovery recovery(programName.CStr());
+    recovery.Prepare();
+
     FileSpec program;
     program.SetDirAndName(ProgramDirectory(programName.CStr()).c_str(),
                           (std::string(programFile.CStr()) + ".exe").c_str());
@@ -77,5 +93,5 @@ void PellixInstaller::RunDemo() {
     // A menu that a timed step opened would keep the calculator in its menu
     // loop, where closing the window does not end the program.
     SendMessageA(calculator, WM_CANCELMODE, 0, 0);
-    SendMessageA(calculator, WM_CLOSE, 0, 0);
+    CloseCalculator(calculator);
 }

@@ -87,11 +87,15 @@ double Number::ValueIn(UnitsCode code) const {
     return UnitFamily(code) == family ? GetFormat().Convert(value, code) : value;
 }
 
-bool Number::WriteNumber(std::FILE* stream) const {
-    unsigned char record[12];
+void Number::PutRecord(unsigned char (&record)[RecordSize]) const {
     PutLittleEndian(record, family, 2);
     PutLittleEndian(record + 2, Code(), 2);
     PutLittleEndian(record + 4, BitsOf(value), 8);
+}
+
+bool Number::WriteNumber(std::FILE* stream) const {
+    unsigned char record[RecordSize];
+    PutRecord(record);
     return std::fwrite(record, 1, sizeof record, stream) == sizeof record;
 }
 

@@ -40,6 +40,9 @@ public:
     // Tape file record: family, code (16-bit little-endian each), value
     // (8-byte little-endian IEEE double). Return false on a write error.
     bool WriteNumber(std::FILE* stream) const;
+    // The same record into `record`, for a file that is put together in memory.
+    static constexpr std::size_t RecordSize = 12;
+    void PutRecord(unsigned char (&record)[RecordSize]) const;
     // Files of version 2.01 or older hold only the value (family and code
     // become 241). Returns false on a short read; the Number is then unchanged.
     bool ReadNumber(std::FILE* stream, float fileVersion);

@@ -160,6 +160,10 @@ public:
     // and puts it in the old one's place only when every byte was written, so
     // a failed save keeps the old file and the modified flag.
     void WriteTape(int forceDialog);
+    // Puts lines read from a file onto the emptied tape as they are (no
+    // capacity test, no separator lines, the modified flag untouched) and
+    // fills the list box when it exists. `read` is left empty.
+    void LoadLines(std::vector<std::unique_ptr<TapeLine>>& read);
     // New: after ConfirmDiscard, forgets the file name and empties the tape.
     // True when the tape was emptied.
     bool NewTape();

@@ -1,8 +1,6 @@
 // More of Tape (tape/Tape.h), kept apart from Tape.cpp for its length.
-// The tape file: the application's name with its NUL as the kind mark, the
-// version as a 4-byte float, the line count as 2 bytes and one record per
-// line (all little-endian). Files of version 2.01 or older hold 12-byte
-// records without the unit family and format code.
+// Loading and saving the tape as a tape file (its bytes: TapeFileFormat), with
+// the questions and messages around it.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -16,14 +14,11 @@
 #include "resources/ids.h"
 #include "tape/ResourceStrings.h"
 #include "tape/Tape.h"
+#include "tape/TapeFileFormat.h"
 #include "tape/WaitCursor.h"
 
 namespace {
-constexpr float WrittenVersion = 3.1f;
-constexpr double LastSmallRecordVersion = 2.01;
 constexpr std::size_t FilterSize = 200;
-// Room for a full tape file: the header and 300 records of 16 bytes.
-constexpr std::size_t WriteBufferSize = 8192;
 
 const char DamagedMessage[] = "Error reading tape entries!  The file is incomplete or damaged.";
 
@@ -52,66 +47,6 @@ void ShowWarningAbout(WindowRef owner, const char* format, const char* path) {
 }
 
 void RememberDirectory(const FileSpec& file) { CurrentSettings().WriteString("Last Dir", file.directory.CStr()); }
-
-bool ReadBytes(std::FILE* in, void* data, std::size_t size) { return std::fread(data, 1, size, in) == size; }
-
-bool ReadU16(std::FILE* in, std::uint16_t& value) {
-    unsigned char bytes[2];
-    if (!ReadBytes(in, bytes, sizeof bytes)) return false;
-    value = static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
-    return true;
-}
-
-bool ReadFloat(std::FILE* in, float& value) {
-    unsigned char bytes[4];
-    if (!ReadBytes(in, bytes, sizeof bytes)) return false;
-    const std::uint32_t bits = std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 |
-                               std::uint32_t(bytes[2]) << 16 | std::uint32_t(bytes[3]) << 24;
-    std::memcpy(&value, &bits, sizeof value);
-    return true;
-}
-
-bool WriteBytes(std::FILE* out, const void* data, std::size_t size) {
-    return std::fwrite(data, 1, size, out) == size;
-}
-
-bool WriteU16(std::FILE* out, std::uint16_t value) {
-    const unsigned char bytes[] = {static_cast<unsigned char>(value), static_cast<unsigned char>(value >> 8)};
-    return WriteBytes(out, bytes, sizeof bytes);
-}
-
-bool WriteFloat(std::FILE* out, float value) {
-    std::uint32_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    const unsigned char bytes[] = {static_cast<unsigned char>(bits), static_cast<unsigned char>(bits >> 8),
-                                   static_cast<unsigned char>(bits >> 16), static_cast<unsigned char>(bits >> 24)};
-    return WriteBytes(out, bytes, sizeof bytes);
-}
-
-// Bytes from the stream's position to its end, or -1 when that cannot be told.
-long BytesLeft(std::FILE* in) {
-    const long here = std::ftell(in);
-    if (here < 0 || std::fseek(in, 0, SEEK_END) != 0) return -1;
-    const long end = std::ftell(in);
-    if (std::fseek(in, here, SEEK_SET) != 0 || end < here) return -1;
-    return end - here;
-}
-
-bool ReadLine(std::FILE* in, float version, TapeLine& line) {
-    std::uint16_t op;
-    unsigned char column[2];
-    if (!line.value.ReadNumber(in, version) || !ReadU16(in, op) || !ReadBytes(in, column, sizeof column))
-        return false;
-    line.op = op;
-    line.prefix = static_cast<char>(column[0]);
-    line.symbol = static_cast<char>(column[1]);
-    return true;
-}
-
-bool WriteLine(std::FILE* out, const TapeLine& line) {
-    const unsigned char column[] = {static_cast<unsigned char>(line.prefix), static_cast<unsigned char>(line.symbol)};
-    return line.value.WriteNumber(out) && WriteU16(out, line.op) && WriteBytes(out, column, sizeof column);
-}
 
 // The directory part of `path` with its separator ("" for a bare name), so
 // that a file made there is on the same volume as `path`.
@@ -151,52 +86,29 @@ bool MoveIntoPlace(const std::string& written, const char* target) {
     return true;
 }
 
-// Reads a tape file from the stream into `out`. A damaged file yields
-// nothing: its lines are kept only when every one of them is whole.
+// Reads a tape file from the stream into `out`, saying what went wrong. A
+// damaged file yields nothing: its lines are kept only when every one of them
+// is whole.
 int ReadTapeFile(std::FILE* in, WindowRef owner, std::vector<std::unique_ptr<TapeLine>>& out) {
-    const std::size_t markSize = AppContext::AppName.Length() + 1;
-    std::vector<char> mark(markSize + 1, '\0');
-    const bool markWhole = ReadBytes(in, mark.data(), markSize);
-    float version = 0;
-    const bool versionWhole = ReadFloat(in, version);
-    if (!markWhole || std::strcmp(mark.data(), AppContext::AppName.CStr()) != 0) return Tape::ReadForeign;
-
-    std::uint16_t count = 0;
-    if (!versionWhole || !ReadU16(in, count)) {
-        ShowWarning(owner, DamagedMessage);
-        return Tape::ReadNothing;
-    }
-    if (count > TapeCapacity) {
+    switch (TapeFileFormat::ReadFile(in, out)) {
+    case TapeFileFormat::ReadResult::Loaded:
+        return Tape::ReadLoaded;
+    case TapeFileFormat::ReadResult::Foreign:
+        return Tape::ReadForeign;
+    case TapeFileFormat::ReadResult::BadCount:
         ShowWarning(owner, "Error reading number of entries!");
         return Tape::ReadNothing;
+    case TapeFileFormat::ReadResult::Damaged:
+        break;
     }
-    const long recordSize = version > LastSmallRecordVersion ? 16 : 12;
-    const long left = BytesLeft(in);
-    if (left >= 0 && left < recordSize * count) {
-        ShowWarning(owner, DamagedMessage);
-        return Tape::ReadNothing;
-    }
-
-    std::vector<std::unique_ptr<TapeLine>> read;
-    read.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        auto line = std::make_unique<TapeLine>(0.0, TapeOpBlank, ' ', ' ');
-        if (!ReadLine(in, version, *line)) {
-            ShowWarning(owner, DamagedMessage);
-            return Tape::ReadNothing;
-        }
-        read.push_back(std::move(line));
-    }
-    out = std::move(read);
-    return Tape::ReadLoaded;
+    ShowWarning(owner, DamagedMessage);
+    return Tape::ReadNothing;
 }
 
 bool WriteTapeFile(std::FILE* out, const Tape::LineList& lines) {
-    const SimpleString& mark = AppContext::AppName;
-    bool whole = WriteBytes(out, mark.CStr(), mark.Length() + 1) && WriteFloat(out, WrittenVersion) &&
-                 WriteU16(out, static_cast<std::uint16_t>(lines.size()));
-    for (auto at = lines.begin(); whole && at != lines.end(); ++at) whole = WriteLine(out, **at);
-    return whole && std::fflush(out) == 0;
+    std::string image;
+    TapeFileFormat::AppendFile(image, lines);
+    return std::fwrite(image.data(), 1, image.size(), out) == image.size() && std::fflush(out) == 0;
 }
 }  // namespace
 
@@ -230,10 +142,7 @@ int Tape::ReadTape(const char* name) {
     std::vector<std::unique_ptr<TapeLine>> read;
     const int result = ReadTapeFile(file.stream, host.MainWindow(), read);
     if (result == ReadForeign) file.foreign = 1;
-    // Straight onto the list: a file's lines are neither counted against the
-    // capacity again, nor separated, nor unsaved changes.
-    for (auto& line : read) lines.push_back(std::move(line));
-    if (result == ReadLoaded && listBox) FillListBox();
+    if (result == ReadLoaded) LoadLines(read);
     file.Close();
     file.modified = 0;
     RememberDirectory(file);
@@ -269,8 +178,6 @@ void Tape::WriteTape(int forceDialog) {
         return;
     }
 
-    // A whole tape goes out in one write.
-    std::setvbuf(out.get(), nullptr, _IOFBF, WriteBufferSize);
     WaitCursorScope wait(owner);
     bool whole = WriteTapeFile(out.get(), lines);
     whole = std::fclose(out.release()) == 0 && whole;
@@ -283,6 +190,14 @@ void Tape::WriteTape(int forceDialog) {
         ShowWarningAbout(owner, "Could not write file: '%s'.  The tape was not saved.", target);
     }
     RememberDirectory(file);
+}
+
+// Straight onto the list: a file's lines are neither counted against the
+// capacity again, nor separated, nor unsaved changes.
+void Tape::LoadLines(std::vector<std::unique_ptr<TapeLine>>& read) {
+    for (auto& line : read) lines.push_back(std::move(line));
+    read.clear();
+    if (listBox) FillListBox();
 }
 
 bool Tape::NewTape() {

@@ -41,7 +41,11 @@ inline bool WaitForProcessEnd(DWORD process) {
     HANDLE handle = OpenProcess(SYNCHRONIZE | PROCESS_TERMINATE, FALSE, process);
     if (!handle) return true;
     const bool ended = WaitForSingleObject(handle, Patience) == WAIT_OBJECT_0;
-    if (!ended) TerminateProcess(handle, 99);
+    if (!ended) {
+        TerminateProcess(handle, 99);
+        WaitForSingleObject(handle, Patience);
+        RemoveRecoveryFiles();
+    }
     CloseHandle(handle);
     return ended;
 }

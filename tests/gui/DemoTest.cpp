@@ -93,6 +93,33 @@ TEST_F(Demo, DoesNotStartWhenTheUserFileCannotBeKeptAside) {
     RemoveDirectoryA(BackupFile().c_str());
 }
 
+// A tape that a killed calculator left for its next start: the
+// demonstration's calculator shows its window at once instead of asking about
+// it, and the user's next start still finds the file as it was.
+TEST_F(Demo, KeepsALeftTapeAsideAndPutsItBack) {
+    RemoveRecoveryFiles();
+    const std::string left = RecoveryFolder() + "recovery.tap";
+    const std::string bytes = std::string("Pellix\0\x66\x66\x46\x40\0\0", 13) + "a tape left behind";
+    WriteBytes(left, bytes);
+    ASSERT_TRUE(StartInstaller());
+    ASSERT_TRUE(StartDemo());
+    EXPECT_TRUE(IsWindowVisible(calculator));
+    EXPECT_EQ(WaitForDialog(ProcessOf(calculator), 0), nullptr) << "the calculator asks nothing";
+
+    // The demonstration's own typing is kept in the first copy's file meanwhile.
+    SendCommand(calculator, IDM_DEMO_LOCK, 0);
+    SendChars(calculator, "5+1");
+    SendCommand(calculator, IDM_DEMO_LOCK, 1);
+    EXPECT_TRUE(WaitUntil([&] { return Exists(left) && ReadFile(left) != bytes; }));
+
+    PressButton(demo, IDCANCEL);
+    ASSERT_TRUE(WaitForDemoEnd());
+    EXPECT_TRUE(WaitForProcessEnd(ProcessOf(calculator)));
+    EXPECT_EQ(ReadFile(left), bytes);
+    EXPECT_FALSE(Exists(RecoveryFolder() + "recovery.kept"));
+    RemoveRecoveryFiles();
+}
+
 // An installation directory whose calculator cannot start, or starts without
 // ever making its window.
 struct StartCase {

@@ -2,6 +2,8 @@
 
 #include <dlgs.h>
 
+#include "framework/AppDataRecoveryHost.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -271,6 +273,12 @@ DWORD Program::ExitCode() const {
 
 void Program::Kill() {
     if (!info_.hProcess) return;
+    Crash();
+    RemoveRecoveryFiles();
+}
+
+void Program::Crash() {
+    if (!info_.hProcess) return;
     TerminateProcess(info_.hProcess, 99);
     WaitForSingleObject(info_.hProcess, Patience);
 }
@@ -492,6 +500,20 @@ std::string Screenshot(const std::string& name) {
 }
 
 void RemoveFile(const std::string& path) { DeleteFileA(path.c_str()); }
+
+std::string RecoveryFolder() { return AppDataRecoveryHost("Pellix").Folder(); }
+
+void RemoveRecoveryFiles() {
+    const std::string folder = RecoveryFolder();
+    if (folder.empty()) return;
+    WIN32_FIND_DATAA found{};
+    HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) DeleteFileA((folder + found.cFileName).c_str());
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+}
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

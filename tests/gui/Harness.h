@@ -56,7 +56,11 @@ public:
     // Waits for the process to end; returns false on timeout.
     bool WaitForExit(DWORD timeoutMs = Patience);
     DWORD ExitCode() const;
+    // Ends the program at once and removes the calculator's recovery files,
+    // which would make its next start ask about the killed run's tape.
     void Kill();
+    // Ends the program at once as a crash does, leaving every file it wrote.
+    void Crash();
 
 private:
     PROCESS_INFORMATION info_{};
@@ -128,6 +132,11 @@ std::string Screenshot(const std::string& name);
 
 // Deletes a file when present.
 void RemoveFile(const std::string& path);
+// The folder, ending in a backslash, where the calculator keeps its tape for
+// the next start when a run does not close normally.
+std::string RecoveryFolder();
+// Deletes every file in it: what a calculator the test ended by force left.
+void RemoveRecoveryFiles();
 std::string ReadFile(const std::string& path);
 
 }  // namespace harness

@@ -8,10 +8,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "app/CrashRecovery.h"
+#include "framework/AppContext.h"
+#include "framework/AppDataRecoveryHost.h"
 #include "resources/ids.h"
 #include "tests/gui/CalculatorSession.h"
 #include "tests/gui/PellixDriver.h"
@@ -128,6 +132,7 @@ public:
         if (WaitForSingleObject(info.hProcess, 0) == WAIT_TIMEOUT) {
             TerminateProcess(info.hProcess, 99);
             WaitForSingleObject(info.hProcess, harness::Patience);
+            harness::RemoveRecoveryFiles();
         }
         CloseHandle(info.hThread);
         CloseHandle(info.hProcess);
@@ -416,6 +421,82 @@ TEST(Performance, BatchesOfEntriesAgainstTenPastedNumbers) {
                 Median(block));
     std::printf("[ PERF     ]   runs: 10 numbers %s; 300 numbers %s; reuse %s; block %s\n", List(ten).c_str(),
                 List(full).c_str(), List(reuse).c_str(), List(block).c_str());
+}
+
+// The entry value the calculator's recovery file holds; NaN while there is
+// no whole file.
+double KeptEntry() {
+    std::FILE* in = std::fopen((harness::RecoveryFolder() + "recovery.tap").c_str(), "rb");
+    if (!in) return std::nan("");
+    RecoveredTape kept;
+    const bool read = RecoveryImage::Read(in, kept);
+    std::fclose(in);
+    return read ? kept.entry.value.Value() : std::nan("");
+}
+
+// Waits, polling as fast as the file can be read, until the recovery file
+// holds `entry`; returns that moment, or a negative value on time-out.
+double KeptAt(double entry) {
+    const double start = Now();
+    while (KeptEntry() != entry)
+        if (Now() - start > harness::Patience) return -1;
+    return Now();
+}
+
+// What keeping a full tape costs after a change: the file made from the
+// tape, written and moved over the old one, timed in this process on the
+// same system calls the calculator makes (in a folder of its own); and in
+// the calculator, a digit typed onto the entry under a full tape until its
+// recovery file holds it (this includes the polling of the file).
+TEST(Performance, KeepingAFullTapeForTheNextStart) {
+    AppContext::AppName = "Pellix";
+    std::vector<double> written, unchanged;
+    {
+        AppDataRecoveryHost host("Pellix performance");
+        CrashRecovery recovery(host);
+        ASSERT_TRUE(recovery.Claim());
+        Tape::LineList lines;
+        for (int i = 1; i <= FullTape; ++i) lines.push_back(std::make_unique<TapeLine>(i * 12.34, '+', 0, ' '));
+        FileSpec file;
+        file.modified = 1;
+        for (int rep = 1; rep <= 31; ++rep) {
+            const double start = Now();
+            recovery.Keep(RecoveryImage::Make(lines, Number(rep), file), 0);
+            const double kept = Now();
+            recovery.Keep(RecoveryImage::Make(lines, Number(rep), file), 0);
+            unchanged.push_back(Now() - kept);
+            written.push_back(kept - start);
+        }
+        const std::string folder = host.Folder();
+        recovery.End();
+        RemoveDirectoryA(folder.c_str());
+    }
+
+    calculator::Session calc;
+    ASSERT_TRUE(calc.Start({{"Exit Style", "1"}}));
+    ASSERT_TRUE(harness::SetClipboardText(CountedLines(FullTape)));
+    harness::SendCommand(calc.Main(), IDM_PASTE);
+    ASSERT_EQ(calc.TapeCount(), FullTape);
+    std::vector<double> typed;
+    for (int rep = 0; rep < 21; ++rep) {
+        const char digit = static_cast<char>('1' + rep % 9);
+        harness::SendChars(calc.Main(), "\x0c");  // CE: the entry shows 0
+        ASSERT_GE(KeptAt(0), 0);
+        const double start = Now();
+        DWORD_PTR result = 0;
+        SendMessageTimeoutA(calc.Main(), WM_CHAR, static_cast<WPARAM>(digit), 1, SMTO_NORMAL, harness::Patience,
+                            &result);
+        const double kept = KeptAt(digit - '0');
+        ASSERT_GE(kept, 0);
+        typed.push_back(kept - start);
+    }
+    std::printf("[ PERF     ] recovery file of a full tape (%d lines): %.2f ms median to make, write and move "
+                "(target well under 16), %.3f ms to find it unchanged\n",
+                FullTape, Median(written), Median(unchanged));
+    std::printf("[ PERF     ]   a digit typed under a full tape until the file holds it: %.2f ms median\n",
+                Median(typed));
+    std::printf("[ PERF     ]   write runs: %s\n", List(written).c_str());
+    std::printf("[ PERF     ]   typed runs: %s\n", List(typed).c_str());
 }
 
 // The same file named on the command line (read before the window is shown)

@@ -1,0 +1,55 @@
+#include "tape/RecoveryImage.h"
+
+#include <cstdint>
+
+#include "tape/TapeFileFormat.h"
+
+namespace {
+constexpr unsigned ModifiedBit = 1;
+constexpr unsigned ForeignBit = 2;
+// A file name longer than FileSpec takes is not one this program kept.
+constexpr std::size_t LongestPath = 260;
+
+bool ReadFlags(std::FILE* in, unsigned& flags) {
+    unsigned char bytes[2];
+    if (std::fread(bytes, 1, sizeof bytes, in) != sizeof bytes) return false;
+    flags = bytes[0] | bytes[1] << 8;
+    return flags <= (ModifiedBit | ForeignBit);
+}
+
+bool ReadPath(std::FILE* in, std::string& path) {
+    path.clear();
+    for (int c = std::fgetc(in); c != 0; c = std::fgetc(in)) {
+        if (c == EOF || path.size() == LongestPath) return false;
+        path.push_back(static_cast<char>(c));
+    }
+    return true;
+}
+}  // namespace
+
+std::string RecoveryImage::Make(const Tape::LineList& lines, const Number& entry, const FileSpec& file) {
+    std::string image;
+    if (lines.empty() && entry.Value() == 0.0 && file.path.Empty() && !file.modified) return image;
+    TapeFileFormat::AppendFile(image, lines);
+    TapeLine entryLine(0.0, TapeOpBlank, ' ', ' ');
+    entryLine.value = entry;
+    TapeFileFormat::AppendLine(image, entryLine);
+    const unsigned flags = (file.modified ? ModifiedBit : 0) | (file.foreign ? ForeignBit : 0);
+    image.push_back(static_cast<char>(flags));
+    image.push_back('\0');
+    image.append(file.path.CStr(), file.path.Length() + 1);
+    return image;
+}
+
+bool RecoveryImage::Read(std::FILE* in, RecoveredTape& out) {
+    RecoveredTape read;
+    unsigned flags = 0;
+    const bool whole = TapeFileFormat::ReadFile(in, read.lines) == TapeFileFormat::ReadResult::Loaded &&
+                       TapeFileFormat::ReadLine(in, TapeFileFormat::WrittenVersion, read.entry) &&
+                       ReadFlags(in, flags) && ReadPath(in, read.path) && std::fgetc(in) == EOF;
+    if (!whole) return false;
+    read.modified = flags & ModifiedBit;
+    read.foreign = flags & ForeignBit;
+    out = std::move(read);
+    return true;
+}
