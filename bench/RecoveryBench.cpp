@@ -12,8 +12,8 @@
 #include <string>
 
 #include "app/CrashRecovery.h"
-#include "engine/NumberGlobals.h"
 #include "framework/AppContext.h"
+#include "numbers/NumberGlobals.h"
 #include "tests/unit/fakes/RecordingNotice.h"
 
 namespace {

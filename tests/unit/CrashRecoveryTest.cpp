@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "app/CrashRecovery.h"
-#include "engine/NumberGlobals.h"
 #include "framework/AppContext.h"
+#include "numbers/NumberGlobals.h"
 #include "tests/unit/fakes/RecordingNotice.h"
 
 namespace {

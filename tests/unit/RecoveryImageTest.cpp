@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/NumberGlobals.h"
 #include "framework/AppContext.h"
+#include "numbers/NumberGlobals.h"
 #include "tape/RecoveryImage.h"
 #include "tape/TapeFileFormat.h"
 
