@@ -24,8 +24,13 @@ HWND HelpOwner(HWND window) {
 HWND Open(HtmlHelpFunction help, HWND owner, const char* file, UINT command, DWORD data) {
     switch (command) {
     case HELP_CONTEXT:
+        if (HWND topic = help(owner, file, HH_HELP_CONTEXT, data)) {
+            // Marks the topic in the contents tree, also in viewers that do
+            // not follow the page there themselves.
+            SendMessageA(topic, WM_COMMAND, IDTB_SYNC, 0);
+            return topic;
+        }
         // A number the file does not map opens the contents instead.
-        if (HWND topic = help(owner, file, HH_HELP_CONTEXT, data)) return topic;
         return help(owner, file, HH_DISPLAY_TOC, 0);
     case HELP_COMMAND: {
         HH_FTS_QUERY query{};
