@@ -24,11 +24,16 @@ std::string FileName(const char* commandLine) {
     return name;
 }
 
+// The accelerators are the main window's keys: a help window, which runs in
+// this thread, keeps its own (Del, Ctrl+C and F1 there are the viewer's).
+bool ForMainWindow(HWND mainWindow, HWND target) { return target == mainWindow || IsChild(mainWindow, target); }
+
 int MessageLoop(HWND mainWindow) {
     HACCEL accelerators = LoadAcceleratorsA(AppContext::instance, "PX_MENU");
     MSG message{};
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (TranslateAcceleratorA(mainWindow, accelerators, &message)) continue;
+        if (ForMainWindow(mainWindow, message.hwnd) && TranslateAcceleratorA(mainWindow, accelerators, &message))
+            continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);
     }

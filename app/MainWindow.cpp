@@ -303,6 +303,12 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PARENTNOTIFY:
         ParentNotify(wParam, lParam);
         break;
+    case WM_CONTEXTMENU:
+        // From the keyboard (the menu key, Shift+F10) the point is -1, -1;
+        // the right button already opened the menu at its press.
+        if (lParam != -1) break;
+        tape.ShowLineMenuAtCaret();
+        return 0;
     default:
         break;
     }

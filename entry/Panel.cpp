@@ -1,9 +1,32 @@
 #include "entry/Panel.h"
 
+#include <vector>
+
+#include "entry/PanelButtonTip.h"
+#include "framework/AppContext.h"
 #include "framework/DialogControls.h"
 #include "framework/ScaleDialogUnits.h"
 #include "framework/ScaledSystemFont.h"
 #include "resources/ids.h"
+
+namespace {
+// The main window's accelerator table, whose keys the tips name.
+std::vector<AcceleratorKey> ProgramAccelerators() {
+    std::vector<AcceleratorKey> keys;
+    HACCEL table = LoadAcceleratorsA(AppContext::instance, "PX_MENU");
+    const int count = table ? CopyAcceleratorTableA(table, nullptr, 0) : 0;
+    std::vector<ACCEL> entries(static_cast<std::size_t>(count));
+    if (count > 0) CopyAcceleratorTableA(table, entries.data(), count);
+    for (const ACCEL& entry : entries) keys.push_back({entry.fVirt, entry.key, entry.cmd});
+    return keys;
+}
+
+bool IsButton(HWND control) {
+    char name[16] = "";
+    GetClassNameA(control, name, sizeof name);
+    return lstrcmpiA(name, "Button") == 0;
+}
+}  // namespace
 
 Panel::Panel(const char* key, unsigned command, const WindowBase& owner) : Component(key, command), mainWindow(owner) {}
 
@@ -34,11 +57,13 @@ void Panel::Rescale() {
 
 void Panel::Destroy() {
     if (!Component::handle) return;
+    tips.Destroy();
     Subwindow::Destroy();
     Component::handle = 0;
 }
 
 LRESULT Panel::HandleMessage(UINT message, WPARAM wParam, LPARAM) {
+    if (message == WM_SETCURSOR && !tips.Exists()) MakeTips();
     if (message != WM_COMMAND) return 0;
     const LRESULT result = SendMessageA(mainWindow.handle, WM_COMMAND, IDM_KEY_CODE, LOWORD(wParam));
     SetFocus(mainWindow.handle);
@@ -53,4 +78,18 @@ bool Panel::Flash(int id) {
     SendMessageA(button, BM_SETSTATE, FALSE, 0);
     SetFocus(mainWindow.handle);
     return true;
+}
+
+void Panel::MakeTips() {
+    if (!Dialog() || !tips.Create(Dialog())) return;
+    const std::vector<AcceleratorKey> accelerators = ProgramAccelerators();
+    for (HWND control = GetWindow(Dialog(), GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+        if (!IsButton(control)) continue;
+        char caption[32] = "";
+        GetWindowTextA(control, caption, sizeof caption);
+        const auto code = static_cast<std::uint16_t>(GetDlgCtrlID(control));
+        tips.Add(control, PanelButtonTip(caption, code, accelerators).c_str());
+    }
+    // The mouse is already over the panel; its tip need not wait for a move.
+    tips.TrackMouse();
 }

@@ -3,9 +3,12 @@
 // its own template, 108 dialog units wide at x = 4. A button's control id is
 // the key code it stands for: a click sends that code into the main window's
 // key path (WM_COMMAND 2000) and the keyboard focus goes straight back to the
-// main window. Typing a key makes the matching button flash.
+// main window. Typing a key makes the matching button flash. Each button has
+// a tooltip with its name and its keys (see PanelButtonTip), made when the
+// mouse first comes over the panel.
 #include "base/Component.h"
 #include "framework/Subwindow.h"
+#include "framework/ToolTip.h"
 
 class Panel : public Component, public Subwindow {
 public:
@@ -19,8 +22,8 @@ public:
     // Destroys the dialog while it exists.
     void Destroy() override;
     // Any WM_COMMAND: the control id as a key code to the main window, the
-    // focus back to the main window, and the main window's answer. Anything
-    // else: 0.
+    // focus back to the main window, and the main window's answer. The first
+    // WM_SETCURSOR makes the buttons' tooltips. Anything else: 0.
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // Draws the button `id` pressed and released once; false when the panel is
@@ -40,8 +43,11 @@ private:
     // x, width and height from the dialog base units.
     void Locate();
 
+    void MakeTips();
+
     const WindowBase& mainWindow;
     // The template and height of the dialog last made.
     const char* templateShown = nullptr;
     int unitsHigh = 0;
+    ToolTip tips;
 };

@@ -26,6 +26,6 @@ void AppContext::SetModulePath(const char* modulePath) {
 SimpleString AppContext::HelpFile() {
     SimpleString file = ModuleDirectory;
     file.Append(ModuleName.CStr());
-    file.Append(".HLP");
+    file.Append(".chm");
     return file;
 }

@@ -37,6 +37,6 @@ struct AppContext {
 
     // Sets ModuleDirectory, ModuleName and ProfileFile from the executable's full name.
     static void SetModulePath(const char* modulePath);
-    // The program's help file: the module's path with ".HLP" for its extension.
+    // The program's help file: the module's path with ".chm" for its extension.
     static SimpleString HelpFile();
 };

@@ -146,6 +146,21 @@ void TapeView::ShowLineMenu(POINT screenPoint) {
     DestroyMenu(menu);
 }
 
+void TapeView::ShowLineMenuAtCaret() {
+    HWND box = listWindow.Handle();
+    const int caret = box ? listWindow.CaretIndex() : -1;
+    RECT item{};
+    if (caret >= 0) {
+        SendMessageA(box, LB_SETCARETINDEX, static_cast<WPARAM>(caret), FALSE);
+        SendMessageA(box, LB_GETITEMRECT, static_cast<WPARAM>(caret), reinterpret_cast<LPARAM>(&item));
+    }
+    // Without a line the point lies on no line, which the menu answers with
+    // its suggestion.
+    POINT point{(item.left + item.right) / 2, (item.top + item.bottom) / 2};
+    ClientToScreen(box ? box : MainHandle(), &point);
+    ShowLineMenu(point);
+}
+
 void TapeView::StartLineEdit(unsigned command) {
     TapeLine* line = BeginLineEdit();
     if (!line) return;

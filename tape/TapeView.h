@@ -44,6 +44,9 @@ public:
     // The right button was pressed at `screenPoint` in a child of the main
     // window: selects the line there and opens "TAPE_LINE_MENU" over it.
     void ShowLineMenu(POINT screenPoint);
+    // The menu key or Shift+F10: the same for the caret line, brought into
+    // view first, as if the right button were pressed on it.
+    void ShowLineMenuAtCaret();
 
     // ---- Commands -----------------------------------------------------------
     // 371 (edit the number), 372 (edit the operator), 374 (make it a break

@@ -8,7 +8,8 @@ PACKAGES="cmake make g++ pkg-config googletest libgtest-dev libgmock-dev libbenc
  g++-mingw-w64-i686-posix binutils-mingw-w64-i686 mingw-w64-i686-dev \
  wine wine32:i386 libwine:i386 libcups2:i386 libxrender1:i386 fonts-wine \
  xvfb xauth imagemagick x11-utils xdotool xclip mscompress \
- cups cups-bsd printer-driver-cups-pdf poppler-utils ghostscript"
+ cups cups-bsd printer-driver-cups-pdf poppler-utils ghostscript \
+ fp-compiler fp-units-fcl fp-units-misc fp-utils"
 
 SUDO=
 if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; fi

@@ -3,14 +3,15 @@
 #   tools/dist.sh [WIN32_BUILD] [DISK]     (defaults build/win32, build/disk)
 # The disk holds INSTALL.EXE, the packing list dist/PACKING.LST, the
 # calculator compressed in SZDD format as pellix._32 (LZEXPAND expands it
-# while installing) and every other file the list names. The script fails
+# while installing), its help file pellix.chm and tips pellix.tip, and every
+# other file the list names. The script fails
 # when a file on the disk is not listed or a listed file is missing.
 set -eu
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 WIN=${1:-build/win32}
 DISK=${2:-$(dirname "$WIN")/disk}
 
-for file in install.exe pellix.exe pellix.tip; do
+for file in install.exe pellix.exe pellix.chm pellix.tip; do
   [ -f "$WIN/$file" ] || { echo "dist: $WIN/$file is missing; run make build first" >&2; exit 1; }
 done
 
@@ -22,6 +23,7 @@ trap 'rm -rf "$SCRATCH"' EXIT
 cp "$WIN/install.exe" "$DISK/INSTALL.EXE"
 cp "$ROOT/dist/PACKING.LST" "$DISK/PACKING.LST"
 cp "$WIN/pellix.tip" "$DISK/pellix.tip"
+cp "$WIN/pellix.chm" "$DISK/pellix.chm"
 # mscompress writes NAME_ beside its input.
 cp "$WIN/pellix.exe" "$SCRATCH/pellix.exe"
 mscompress "$SCRATCH/pellix.exe"

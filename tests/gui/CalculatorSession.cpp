@@ -139,17 +139,10 @@ std::vector<INPUT> Keys(std::initializer_list<std::pair<WORD, bool>> keys) {
     return inputs;
 }
 
-INPUT Mouse(DWORD flags, POINT screen = {}) {
+INPUT Mouse(DWORD flags) {
     INPUT input{};
     input.type = INPUT_MOUSE;
     input.mi.dwFlags = flags;
-    if (flags & MOUSEEVENTF_ABSOLUTE) {
-        // Rounded up, so that the system's mapping back lands on the pixel.
-        const LONG width = GetSystemMetrics(SM_CXSCREEN);
-        const LONG height = GetSystemMetrics(SM_CYSCREEN);
-        input.mi.dx = (screen.x * 65536 + width - 1) / width;
-        input.mi.dy = (screen.y * 65536 + height - 1) / height;
-    }
     return input;
 }
 }  // namespace
@@ -163,14 +156,7 @@ void Session::MouseClick(HWND window, POINT at, bool right, int clicks) const {
     ClientToScreen(window, &at);
     // The pointer must be there before the buttons go down; moved in the
     // same input stream as the clicks that follow, so they land there.
-    harness::WaitUntil([&] {
-        INPUT move = Mouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, at);
-        SendInput(1, &move, sizeof(INPUT));
-        Sleep(30);
-        POINT now{};
-        GetCursorPos(&now);
-        return now.x == at.x && now.y == at.y;
-    });
+    harness::MoveMouse(at);
     std::vector<INPUT> buttons;
     for (int i = 0; i < clicks; ++i) {
         buttons.push_back(Mouse(right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN));

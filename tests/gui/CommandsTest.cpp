@@ -1,7 +1,11 @@
 // The main window's commands: typed keys, panel buttons, accelerators, menu
 // commands with their check marks and graying, the demonstration's lock,
-// the About box and help.
+// the About box, the panel buttons' tooltips and the tape line menu from the
+// keyboard.
 #include "tests/gui/PellixDriver.h"
+#include "tests/gui/RemoteMemory.h"
+
+#include <commctrl.h>
 
 using namespace harness;
 using namespace pellix_test;
@@ -209,42 +213,6 @@ TEST_F(Commands, KeysWithShiftAndCtrlReachTheirCommands) {
     EXPECT_EQ(pellix.Entry(), "12");
 }
 
-// No help file ships, so Windows help answers with its own message about the
-// missing file, named after the program.
-BOOL CALLBACK FindHelpMessage(HWND window, LPARAM data) {
-    char name[16] = "";
-    GetClassNameA(window, name, sizeof name);
-    if (lstrcmpA(name, "#32770") != 0 || !IsWindowVisible(window)) return TRUE;
-    std::string text = ReadBox(window).text;
-    for (char& ch : text) ch = static_cast<char>(toupper(static_cast<unsigned char>(ch)));
-    if (text.find("PELLIX.HLP") == std::string::npos) return TRUE;
-    *reinterpret_cast<HWND*>(data) = window;
-    return FALSE;
-}
-
-HWND WaitForHelpMessage() {
-    HWND found = nullptr;
-    WaitUntil([&] {
-        EnumWindows(FindHelpMessage, reinterpret_cast<LPARAM>(&found));
-        return found != nullptr;
-    });
-    return found;
-}
-
-TEST_F(Commands, F1AndTheHelpMenuGoToWindowsHelp) {
-    // The program waits in Windows help until its message is answered.
-    pellix.Press({}, VK_F1, /*waitUntilHandled=*/false);
-    HWND message = WaitForHelpMessage();
-    ASSERT_NE(message, nullptr);
-    Screenshot("commands-help");
-    PressButton(message, IDNO);
-
-    PostCommand(pellix.main, IDM_HELP_KEYBOARD);
-    message = WaitForHelpMessage();
-    ASSERT_NE(message, nullptr);
-    PressButton(message, IDNO);
-}
-
 TEST_F(Commands, NewAndClearEmptyTheTapeAndResetTheCalculation) {
     pellix.Type("5+7+");
     pellix.PostChar(14);  // Ctrl+N
@@ -289,6 +257,101 @@ TEST_F(Commands, NegativesRedAndTipsOfTheDayToggleTheirCheckMarks) {
 
     pellix.Command(IDM_AUTO_DECIMAL);
     EXPECT_TRUE(pellix.probe->Checked(IDM_AUTO_DECIMAL));
+}
+
+// The texts of the tooltips the program shows at the moment.
+std::vector<std::string> ShownTips(DWORD processId) {
+    std::vector<std::string> texts;
+    for (HWND tip : WindowsOfProcess(processId, TOOLTIPS_CLASSA)) {
+        if (!IsWindowVisible(tip)) continue;
+        RemoteMemory memory(processId, TTTOOLINFOA_V1_SIZE + 256);
+        TOOLINFOA tool{};
+        tool.cbSize = TTTOOLINFOA_V1_SIZE;
+        tool.lpszText = static_cast<char*>(memory.At(TTTOOLINFOA_V1_SIZE));
+        char text[256] = "";
+        DWORD_PTR current = 0;
+        if (memory.Write(&tool, TTTOOLINFOA_V1_SIZE) &&
+            SendMessageTimeoutA(tip, TTM_GETCURRENTTOOLA, 0, reinterpret_cast<LPARAM>(memory.At()), SMTO_NORMAL,
+                                Patience, &current) &&
+            current && memory.Read(text, sizeof text - 1, TTTOOLINFOA_V1_SIZE))
+            texts.push_back(text);
+    }
+    return texts;
+}
+
+TEST_F(Commands, APanelButtonsTooltipNamesWhatItDoesAndItsKeys) {
+    const struct {
+        int panelControl;
+        int button;
+        const char* tip;
+    } buttons[] = {
+        {IDC_MEM_INDICATOR, 'S', "MS: store in memory (S)"},
+        {IDC_TRIG_SIN, IDC_TRIG_SIN, "Sin: sine (Alt+S)"},
+        {IDC_PAD_CLEAR, IDC_PAD_CLEAR_ENTRY, "CE: clear the entry (Shift+Backspace)"},
+        {'=', '=', "=: equals (= or Enter)"},
+    };
+    for (const auto& b : buttons) {
+        HWND button = GetDlgItem(pellix.Panel(b.panelControl), b.button);
+        ASSERT_NE(button, nullptr) << b.tip;
+        RECT area{};
+        GetWindowRect(button, &area);
+        ASSERT_TRUE(MoveMouse({(area.left + area.right) / 2, (area.top + area.bottom) / 2})) << b.tip;
+        std::vector<std::string> shown;
+        EXPECT_TRUE(WaitUntil([&] {
+            shown = ShownTips(pellix.program.Id());
+            return std::find(shown.begin(), shown.end(), b.tip) != shown.end();
+        })) << b.tip << " (shown: " << (shown.empty() ? "none" : shown.front()) << ")";
+        if (b.button == 'S') Screenshot("commands-button-tooltip");
+    }
+    EXPECT_EQ(pellix.Entry(), "0") << "pointing at buttons presses none";
+}
+
+// Where a line of the tape list lies on the screen (its top and bottom).
+RECT LineOnScreen(HWND list, int line) {
+    const int height = static_cast<int>(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
+    const int top = (line - static_cast<int>(SendMessageA(list, LB_GETTOPINDEX, 0, 0))) * height;
+    RECT area{};
+    GetClientRect(list, &area);
+    area.top = top;
+    area.bottom = top + height;
+    MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    return area;
+}
+
+HWND ShownMenu(DWORD processId) {
+    for (HWND menu : WindowsOfProcess(processId, "#32768"))
+        if (IsWindowVisible(menu)) return menu;
+    return nullptr;
+}
+
+TEST_F(Commands, TheMenuKeyAndShiftF10OpenTheLineMenuAtTheSelectedLine) {
+    pellix.Type("10+20+30=");
+    const struct {
+        std::initializer_list<WORD> modifiers;
+        WORD key;
+        int line;
+        const char* number;
+    } keys[] = {
+        {{VK_SHIFT}, VK_F10, 1, "20"},
+        {{}, VK_APPS, 2, "30"},
+    };
+    for (const auto& k : keys) {
+        pellix.Type("\t");  // the top line selected, the keyboard in the tape
+        for (int down = 0; down < k.line; ++down) pellix.Press({}, VK_DOWN);
+        ASSERT_EQ(SendMessageA(pellix.TapeList(), LB_GETCARETINDEX, 0, 0), k.line);
+        pellix.Press(k.modifiers, k.key, /*waitUntilHandled=*/false);
+        HWND menu = nullptr;
+        ASSERT_TRUE(WaitUntil([&] { return (menu = ShownMenu(pellix.program.Id())) != nullptr; })) << k.number;
+        RECT shown{};
+        GetWindowRect(menu, &shown);
+        const RECT line = LineOnScreen(pellix.TapeList(), k.line);
+        EXPECT_GE(shown.top, line.top) << k.number;
+        EXPECT_LE(shown.top, line.bottom) << k.number;
+        if (k.key == VK_F10) Screenshot("commands-line-menu-from-keyboard");
+        pellix.Press({}, 'R', /*waitUntilHandled=*/false);  // "&Reuse Number"
+        EXPECT_TRUE(WaitUntil([&] { return pellix.Entry() == k.number; })) << pellix.Entry();
+        EXPECT_EQ(SendMessageA(pellix.TapeList(), LB_GETSELCOUNT, 0, 0), 1) << k.number;
+    }
 }
 
 }  // namespace

@@ -373,34 +373,3 @@ TEST_F(Finance, TheSystemCloseEndsTheDialogChangingNothing) {
     EXPECT_EQ(calc.EntryText(), "250");
 }
 
-namespace {
-// No help file ships, so Windows help (its own process) answers with its
-// message about the missing file, named after the program.
-BOOL CALLBACK FindHelpMessage(HWND window, LPARAM data) {
-    char name[16] = "";
-    GetClassNameA(window, name, sizeof name);
-    if (lstrcmpA(name, "#32770") != 0 || !IsWindowVisible(window)) return TRUE;
-    std::string text = harness::ReadBox(window).text;
-    for (char& ch : text) ch = static_cast<char>(toupper(static_cast<unsigned char>(ch)));
-    if (text.find("PELLIX.HLP") == std::string::npos) return TRUE;
-    *reinterpret_cast<HWND*>(data) = window;
-    return FALSE;
-}
-}  // namespace
-
-TEST_F(Finance, HelpGoesToWindowsHelpAndTheDialogStaysOpen) {
-    Start();
-    ASSERT_NE(OpenByButton('F'), nullptr);
-    // Not waited for as Press does: the dialog may wait for Windows help,
-    // whose message is what shows that the click was handled.
-    harness::PressButton(dialog, 998);
-    HWND message = nullptr;
-    harness::WaitUntil([&] {
-        EnumWindows(FindHelpMessage, reinterpret_cast<LPARAM>(&message));
-        return message != nullptr;
-    });
-    ASSERT_NE(message, nullptr);
-    harness::PressButton(message, IDNO);
-    EXPECT_TRUE(IsWindowVisible(dialog));
-    CloseDialog();
-}

@@ -4,11 +4,11 @@
 #include "framework/ScaleDialogUnits.h"
 #include "framework/ShowHelp.h"
 #include "tests/gui/FrameworkTestSupport.h"
+#include "tests/gui/HelpViewer.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 
 using framework_test::BoxAnswer;
 using framework_test::DialogWatcher;
@@ -21,28 +21,6 @@ std::string Text(const SimpleString& s) { return s.CStr(); }
 
 void TypeFileName(HWND dialog, const char* name) {
     SendMessageA(harness::FileNameField(dialog), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name));
-}
-
-struct Mention {
-    const std::string& part;
-    HWND found;
-};
-
-BOOL CALLBACK FindMention(HWND window, LPARAM data) {
-    auto* search = reinterpret_cast<Mention*>(data);
-    char name[16] = "";
-    GetClassNameA(window, name, sizeof name);
-    if (lstrcmpA(name, "#32770") != 0 || !IsWindowVisible(window)) return TRUE;
-    if (harness::ReadBox(window).text.find(search->part) == std::string::npos) return TRUE;
-    search->found = window;
-    return FALSE;
-}
-
-// A visible dialog of any process whose text contains `part`; 0 when none.
-HWND DialogMentioning(const std::string& part) {
-    Mention search{part, nullptr};
-    EnumWindows(FindMention, reinterpret_cast<LPARAM>(&search));
-    return search.found;
 }
 
 class FrameworkServices : public ::testing::Test {
@@ -89,23 +67,60 @@ TEST_F(FrameworkServices, StringResourcesLoadUpTo260Characters) {
     EXPECT_EQ(text.LoadResource(9002), nullptr);  // none: the empty text
 }
 
-TEST_F(FrameworkServices, HelpIsTheModulesOwnHelpFile) {
-    const std::string helpFile = Text(AppContext::ModuleDirectory) + "e2e_tests.HLP";
-    bool named = false;
-    std::thread answer([&] {
-        // Windows help runs in its own process; it asks for the file it was given.
-        harness::WaitUntil([&] {
-            if (HWND box = DialogMentioning(helpFile)) {
-                named = true;
-                harness::PressButton(box, IDNO);
-            }
-            return named;
-        });
-    });
-    ShowHelp(nullptr, 1, HELP_CONTEXT);
-    answer.join();
-    EXPECT_TRUE(named);
-    ShowHelp(nullptr, 0, HELP_QUIT);
+TEST_F(FrameworkServices, HelpIsTheModulesOwnHelpFileAndAMissingOneIsNamed) {
+    const std::string helpFile = Text(AppContext::ModuleDirectory) + "e2e_tests.chm";
+    harness::RemoveFile(helpFile);
+    BoxAnswer answer;
+    EXPECT_FALSE(ShowHelp(nullptr, 94, HELP_CONTEXT));
+    EXPECT_EQ(answer.info.text,
+              "Could not find the help file '" + helpFile + "'. Installing the program again puts it back.");
+    EXPECT_EQ(answer.info.icon, "warning");
+    EXPECT_EQ(harness::HelpWindowOf(GetCurrentProcessId()), nullptr);
+    EXPECT_TRUE(ShowHelp(nullptr, 0, HELP_QUIT)) << "nothing to close";
+}
+
+// The calculator's help file under the driver's name.
+class FrameworkHelp : public FrameworkServices {
+protected:
+    void SetUp() override {
+        FrameworkServices::SetUp();
+        ASSERT_TRUE(CopyFileA(harness::ProgramPath("pellix.chm").c_str(), helpFile.c_str(), FALSE));
+    }
+    void TearDown() override {
+        ShowHelp(nullptr, 0, HELP_QUIT);
+        harness::RemoveFile(helpFile);
+        FrameworkServices::TearDown();
+    }
+
+    const std::string helpFile = Text(AppContext::ModuleDirectory) + "e2e_tests.chm";
+};
+
+TEST_F(FrameworkHelp, ContextNumbersOpenTheirTopicOthersTheContentsAndSearchItsTab) {
+    const struct {
+        UINT command;
+        DWORD data;
+        const char* tab;
+        const char* selected;
+    } cases[] = {
+        {HELP_CONTEXT, 94, "Contents", "Tasks"},
+        {HELP_CONTEXT, 113, "Contents", "Inflation"},
+        {HELP_CONTEXT, 4711, "Contents", ""},  // no topic: the contents, nothing marked
+        {HELP_COMMAND, 0, "Search", ""},
+        {HELP_CONTENTS, 0, "Contents", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_TRUE(ShowHelp(nullptr, c.data, c.command)) << c.data;
+        HWND help = harness::WaitForHelpWindow(GetCurrentProcessId());
+        ASSERT_NE(help, nullptr) << c.data;
+        EXPECT_EQ(harness::ShowingTab(help), c.tab) << c.data;
+        std::string selected;
+        if (*c.tab == 'C') {
+            EXPECT_TRUE(harness::WaitUntil([&] { return (selected = harness::SelectedContentsEntry(help)) == c.selected; }))
+                << c.data << ": " << selected;
+        }
+        ShowHelp(nullptr, 0, HELP_QUIT);
+        EXPECT_TRUE(harness::WaitUntil([] { return !harness::HelpWindowOf(GetCurrentProcessId()); })) << c.data;
+    }
 }
 
 TEST_F(FrameworkServices, OpenDialogStartsInTheDirectoryAndSetsTheChosenName) {

@@ -295,6 +295,24 @@ void Pause(DWORD ms) {
     }
 }
 
+bool MoveMouse(POINT screen) {
+    INPUT move{};
+    move.type = INPUT_MOUSE;
+    move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    // Rounded up, so that the system's mapping back lands on the pixel.
+    const LONG width = GetSystemMetrics(SM_CXSCREEN);
+    const LONG height = GetSystemMetrics(SM_CYSCREEN);
+    move.mi.dx = (screen.x * 65536 + width - 1) / width;
+    move.mi.dy = (screen.y * 65536 + height - 1) / height;
+    return WaitUntil([&] {
+        SendInput(1, &move, sizeof(INPUT));
+        Pause(30);
+        POINT now{};
+        GetCursorPos(&now);
+        return now.x == screen.x && now.y == screen.y;
+    });
+}
+
 HWND WaitForWindow(const char* className, const char* title, DWORD timeoutMs) {
     const DWORD start = GetTickCount();
     do {

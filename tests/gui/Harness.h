@@ -110,6 +110,10 @@ void PostCommand(HWND window, WPARAM id, LPARAM lParam = 0);
 // of a combo box), in whichever process the dialog runs.
 HWND FileNameField(HWND dialog);
 
+// Moves the mouse pointer to `screen` with real input, as a user does, and
+// waits until it is there; false when it never got there.
+bool MoveMouse(POINT screen);
+
 // Text of a window or control.
 std::string WindowText(HWND window);
 std::string ControlText(HWND dialog, int controlId);

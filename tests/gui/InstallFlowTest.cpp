@@ -141,7 +141,7 @@ TEST_P(InstallFlowCases, CopiesTheDiskAndRecordsTheInstallation) {
     EXPECT_EQ(UpperFiles(destination), ListedNames());
     EXPECT_EQ(ReadFile(destination + "\\pellix.exe"), ReadFile(ProgramPath("pellix.exe")))
         << "the expanded 32-bit build is the calculator as built";
-    for (const char* name : {"INSTALL.EXE", "PACKING.LST", "pellix.tip"})
+    for (const char* name : {"INSTALL.EXE", "PACKING.LST", "pellix.chm", "pellix.tip"})
         EXPECT_EQ(ReadFile(destination + "\\" + name), ReadFile(std::string("A:\\") + name)) << name;
 
     EXPECT_EQ(WinIni("Pellix", "Path"), destination);

@@ -31,6 +31,7 @@ TEST_F(InstallUninstall, YesRemovesTheFilesSettingsAutostartEntryAndGroup) {
     ASSERT_TRUE(installer.Install({"A:\\", BlankDestination, 262, true}));
     ASSERT_EQ(WinIni("windows", "load"), "notepad.exe," + ShortPath(BlankDestination) + "\\pellix.exe");
     ASSERT_EQ(FolderFiles(GroupFolder()), GroupItems);
+    ASSERT_TRUE(Exists(std::string(BlankDestination) + "\\pellix.chm")) << "the help file is installed";
 
     ASSERT_TRUE(installer.StartUninstall());
     ASSERT_TRUE(installer.Expect(GroupQuestion(), IDYES));

@@ -93,10 +93,12 @@ inline std::vector<std::string> CopiedTape(HWND main) {
 
 class Pellix {
 public:
-    // Starts the calculator; with `answerTips` the tip of the day that its
+    // Starts the calculator (the one built beside the driver unless `exePath`
+    // names another copy); with `answerTips` the tip of the day that its
     // first showing opens is closed.
-    bool Start(const std::string& arguments = "", bool answerTips = false) {
-        if (!program.Start(harness::ProgramPath("pellix.exe"), arguments)) return false;
+    bool Start(const std::string& arguments = "", bool answerTips = false,
+               const std::string& exePath = harness::ProgramPath("pellix.exe")) {
+        if (!program.Start(exePath, arguments)) return false;
         main = WaitForMain();
         if (!main) return false;
         if (answerTips) {

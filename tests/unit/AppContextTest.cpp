@@ -31,10 +31,10 @@ TEST(AppContext, ModulePathGivesDirectoryNameAndSettingsFile) {
 
 TEST(AppContext, HelpFileReplacesTheModuleExtension) {
     AppContext::SetModulePath("C:\\PELLIX\\PELLIX.EXE");
-    EXPECT_STREQ(AppContext::HelpFile().CStr(), "C:\\PELLIX\\PELLIX.HLP");
+    EXPECT_STREQ(AppContext::HelpFile().CStr(), "C:\\PELLIX\\PELLIX.chm");
     // A dot in the directory is not the module's extension.
     AppContext::SetModulePath("C:\\MY.DIR\\TOOL");
-    EXPECT_STREQ(AppContext::HelpFile().CStr(), "C:\\MY.DIR\\TOOL.HLP");
+    EXPECT_STREQ(AppContext::HelpFile().CStr(), "C:\\MY.DIR\\TOOL.chm");
 }
 
 class ScaleDialogUnitsTest : public ::testing::Test {

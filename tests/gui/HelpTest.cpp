@@ -1,0 +1,127 @@
+// Help in the calculator: F1, the Help menu and the Help buttons of the tip
+// of the day and the financial calculators open the HTML Help viewer inside
+// the program, on the topic written for each; without the help file the
+// program says which file it looked for.
+#include "tests/gui/HelpViewer.h"
+#include "tests/gui/PellixDriver.h"
+
+using namespace harness;
+using namespace pellix_test;
+
+namespace {
+
+class Help : public StartedPellix {
+protected:
+    // Waits for the help window, checks that it belongs to the calculator
+    // and shows `entry` selected in its contents, then closes it.
+    void ExpectTopic(const char* how, const std::string& entry, const char* screenshot = nullptr) {
+        HWND help = WaitForHelpWindow(pellix.program.Id());
+        ASSERT_NE(help, nullptr) << how;
+        EXPECT_EQ(GetWindow(help, GW_OWNER), pellix.main) << how;
+        std::string selected;
+        EXPECT_TRUE(WaitUntil([&] { return (selected = SelectedContentsEntry(help)) == entry; }))
+            << how << ": " << selected;
+        if (screenshot) Screenshot(screenshot);
+        EXPECT_TRUE(CloseHelpWindow(help)) << how;
+    }
+};
+
+TEST_F(Help, F1AndEachHelpMenuItemOpenTheirTopic) {
+    pellix.Press({}, VK_F1, /*waitUntilHandled=*/false);
+    ExpectTopic("F1", "Keyboard", "help-f1-keyboard");
+    const struct {
+        WPARAM command;
+        const char* entry;
+    } items[] = {
+        {IDM_HELP_STARTED, "Getting Started"},
+        {IDM_HELP_TASKS, "Tasks"},
+        {IDM_HELP_MENUS, "Menus"},
+        {IDM_HELP_KEYBOARD, "Keyboard"},
+    };
+    for (const auto& item : items) {
+        PostCommand(pellix.main, item.command);
+        ExpectTopic(item.entry, item.entry);
+    }
+    EXPECT_TRUE(pellix.program.Running());
+}
+
+TEST_F(Help, EachDialogsHelpButtonOpensItsTopicAndTheDialogStays) {
+    const struct {
+        char key;  // 0: the tip of the day
+        const char* entry;
+    } dialogs[] = {
+        {0, "Tip of the Day"}, {'L', "Loan"}, {'I', "Investment"}, {'F', "Retirement"}, {'N', "Inflation"},
+    };
+    for (const auto& d : dialogs) {
+        if (d.key)
+            PostMessageA(pellix.main, WM_CHAR, static_cast<WPARAM>(d.key), 1);
+        else
+            PostCommand(pellix.main, IDM_TIP_OF_THE_DAY);
+        HWND dialog = WaitForDialog(pellix.program.Id());
+        ASSERT_NE(dialog, nullptr) << d.entry;
+        PressButton(dialog, IDC_FIN_HELP);
+        ExpectTopic(d.entry, d.entry, d.key == 'L' ? "help-loan-dialog" : nullptr);
+        EXPECT_TRUE(IsWindowVisible(dialog)) << d.entry;
+        PressButton(dialog, d.key ? IDCANCEL : IDOK);
+        EXPECT_TRUE(WaitForNoDialog(pellix.program.Id())) << d.entry;
+    }
+}
+
+TEST_F(Help, HelpStaysOpenWhenTheDialogThatAskedEndsAndClosesWithTheProgram) {
+    PostMessageA(pellix.main, WM_CHAR, 'I', 1);
+    HWND dialog = WaitForDialog(pellix.program.Id());
+    ASSERT_NE(dialog, nullptr);
+    PressButton(dialog, IDC_FIN_HELP);
+    HWND help = WaitForHelpWindow(pellix.program.Id());
+    ASSERT_NE(help, nullptr);
+    PressButton(dialog, IDCANCEL);
+    ASSERT_TRUE(WaitForNoDialog(pellix.program.Id()));
+    EXPECT_TRUE(IsWindowVisible(help));
+    EXPECT_TRUE(pellix.Close());
+    EXPECT_FALSE(IsWindow(help));
+}
+
+// A copy of the calculator in a folder of its own, without its help file.
+class HelpFileMissing : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char temp[MAX_PATH] = "";
+        GetTempPathA(sizeof temp, temp);
+        folder = std::string(temp) + "pellix-no-help";
+        CreateDirectoryA(folder.c_str(), nullptr);
+        ASSERT_TRUE(CopyFileA(ProgramPath("pellix.exe").c_str(), (folder + "\\pellix.exe").c_str(), FALSE));
+        WriteSettings({{"Tips", "0"}, {"Exit Style", "1"}});
+        ASSERT_TRUE(pellix.Start("", false, folder + "\\pellix.exe"));
+    }
+    void TearDown() override {
+        if (pellix.program.Running()) pellix.Close();
+        RemoveFile(folder + "\\pellix.exe");
+        RemoveDirectoryA(folder.c_str());
+        RemoveFile(SettingsFile());
+    }
+
+    std::string folder;
+    Pellix pellix;
+};
+
+TEST_F(HelpFileMissing, F1SaysWhichFileItLookedForAndShowsNothingElse) {
+    pellix.Press({}, VK_F1, /*waitUntilHandled=*/false);
+    HWND box = nullptr;
+    const BoxInfo info = WaitForBox(pellix, &box);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(info.text, "Could not find the help file '" + folder + "\\pellix.chm'. Installing the program again "
+                         "puts it back.");
+    EXPECT_EQ(info.icon, "warning");
+    EXPECT_EQ(info.owner, pellix.main);
+    Screenshot("help-file-missing");
+    std::vector<HWND> shown;
+    for (HWND window : WindowsOfProcess(pellix.program.Id()))
+        if (IsWindowVisible(window)) shown.push_back(window);
+    EXPECT_EQ(shown.size(), 2u) << "the calculator and its message";
+    EXPECT_EQ(HelpWindowOf(pellix.program.Id()), nullptr);
+    PressButton(box, IDOK);
+    EXPECT_TRUE(WaitForNoDialog(pellix.program.Id()));
+    EXPECT_TRUE(pellix.program.Running());
+}
+
+}  // namespace
