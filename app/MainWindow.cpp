@@ -47,7 +47,7 @@ RECT WorkArea(HWND window) {
 // Height of the window's caption, menu bar and frame together.
 int FrameHeight() {
     RECT frame{0, 0, 0, 0};
-    AdjustWindowRect(&frame, MainStyle, TRUE);
+    ScreenDpi::AdjustFrame(frame, MainStyle, true);
     return frame.bottom - frame.top;
 }
 }  // namespace
@@ -169,7 +169,7 @@ void MainWindow::Layout(int showCommand, int newClientHeight) {
     RECT client{0, 0, ScaleDialogUnits(ClientWidthUnits, 4),
                 StackOnScreen(order, sizeof order / sizeof order[0], work)};
     fixedHeight = client.bottom - tape.LayoutHeight();
-    AdjustWindowRect(&client, MainStyle, TRUE);
+    ScreenDpi::AdjustFrame(client, MainStyle, true);
     const int windowHeight = client.bottom - client.top;
     minTrackHeight = windowHeight - tape.LayoutHeight();
 
@@ -331,7 +331,7 @@ void MainWindow::WinIniChanged(LPARAM section) {
 }
 
 void MainWindow::TrackingLimits(MINMAXINFO& limits) const {
-    const int width = ScaleDialogUnits(ClientWidthUnits, 4) + 2 * GetSystemMetrics(SM_CXFRAME);
+    const int width = ScaleDialogUnits(ClientWidthUnits, 4) + 2 * ScreenDpi::Metric(SM_CXFRAME);
     limits.ptMinTrackSize.x = width;
     limits.ptMaxTrackSize.x = width;
     limits.ptMinTrackSize.y = minTrackHeight;

@@ -11,7 +11,7 @@
 
 class ScaledSystemFont {
 public:
-    // The fonts that ScaledSystemFont made and still lives.
+    // Owns a font that Make made; deleting it deletes the font.
     struct Deleter {
         void operator()(HFONT__* font) const { DeleteObject(font); }
     };

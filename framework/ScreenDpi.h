@@ -22,6 +22,11 @@ public:
     static int OfWindow(HWND window);
     // The DPI of the screen's device context.
     static int OfSystem();
+    // AdjustWindowRect and GetSystemMetrics for the DPI last applied: a
+    // window's frame, caption and menu bar are drawn at its monitor's DPI,
+    // which the plain calls do not know when it is not the system's.
+    static void AdjustFrame(RECT& rectangle, DWORD style, bool menu);
+    static int Metric(int index);
 
 private:
     static BaseUnits reference;

@@ -6,6 +6,7 @@
 #include "framework/AppContext.h"
 #include "framework/Notice.h"
 #include "framework/ScaleDialogUnits.h"
+#include "framework/ScreenDpi.h"
 #include "framework/WorkingFile.h"
 #include "installer/DemoDialog.h"
 #include "installer/DemoRecovery.h"
@@ -50,7 +51,7 @@ void CloseCalculator(HWND calculator) {
 // goes just right of it: the calculator's client width plus its frame.
 void PlaceBesideCalculator(HWND mainDialog) {
     RECT frame{0, 0, 0, 0};
-    AdjustWindowRect(&frame, WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX, TRUE);
+    ScreenDpi::AdjustFrame(frame, WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX, true);
     const int x = ScaleDialogUnits(116, 4) + (frame.right - frame.left);
     SetWindowPos(mainDialog, nullptr, x, 0, 0, 0, SWP_NOZORDER | SWP_NOSIZE);
 }

@@ -18,6 +18,10 @@ DISK=${E2E_DISK:-$(dirname "$BUILD")/disk}
 [ -f "$DISK/INSTALL.EXE" ] || echo "e2e: no distribution disk in $DISK (make dist); the installer tests will fail" >&2
 [ -d "$DISK" ] || mkdir -p "$DISK"
 
+# The tallest window the tests make, 25 tape lines above every panel at 96
+# DPI (about 780 pixels), must fit the screen: on a smaller one the
+# calculator shows fewer lines.
+export WINE_DESKTOP_SIZE=${WINE_DESKTOP_SIZE:-1024x864}
 . "$(dirname "$0")/winenv.sh"
 . "$(dirname "$0")/cupsenv.sh"
 WINENV_BEFORE_PREFIX=cupsenv_start
