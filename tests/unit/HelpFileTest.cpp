@@ -3,8 +3,6 @@
 // every page is valid HTML whose links and pictures lead somewhere.
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-
 #include <regex>
 #include <set>
 
@@ -12,38 +10,12 @@
 #include "tests/unit/HelpPages.h"
 
 namespace {
-// The numbers of resources/ids.h by name.
-std::map<std::string, int> IdsByName() {
-    std::map<std::string, int> ids;
-    const std::string text = SourceFile("resources/ids.h");
-    const std::regex define(R"(#define\s+(\w+)\s+(\d+))");
-    for (std::sregex_iterator it(text.begin(), text.end(), define), end; it != end; ++it)
-        ids[(*it)[1]] = std::stoi((*it)[2]);
-    return ids;
-}
-
-// Source files of both programs, relative to the source tree.
-std::vector<std::string> ProgramSources() {
-    std::vector<std::string> files;
-    for (const char* folder : {"app", "engine", "entry", "finance", "framework", "installer", "tape", "resources"}) {
-        DIR* dir = opendir((std::string(PELLIX_SOURCE_DIR) + "/" + folder).c_str());
-        if (dir == nullptr) continue;
-        while (const dirent* entry = readdir(dir)) {
-            const std::string name = entry->d_name;
-            if (name.size() > 4 && name.compare(name.size() - 4, 4, ".cpp") == 0)
-                files.push_back(std::string(folder) + "/" + name);
-        }
-        closedir(dir);
-    }
-    return files;
-}
-
 // The context numbers that one ShowHelp call passes, from what the call
 // names: the help command ids of the case labels above it, a financial
 // dialog's help context, or a constant of its file. Unknown names fail.
 std::set<int> ContextsOfCall(const std::string& file, const std::string& source, std::size_t at,
                              const std::string& argument) {
-    static const std::map<std::string, int> ids = IdsByName();
+    static const std::map<std::string, int> ids = ResourceIds();
     std::set<int> contexts;
     if (argument == "id") {
         const std::string before = source.substr(0, at);
@@ -105,7 +77,8 @@ protected:
 TEST_F(HelpFileTest, EveryContextTheProgramsPassOpensAPage) {
     std::set<int> passed;
     const std::regex call(R"(ShowHelp\(\s*[^,]+,\s*([^,]+?)\s*,\s*(HELP_\w+)\s*\))");
-    for (const std::string& file : ProgramSources()) {
+    for (const std::string& file :
+         SourceFiles({"app", "engine", "entry", "finance", "framework", "installer", "tape"})) {
         if (file.rfind("framework/ShowHelp", 0) == 0) continue;
         const std::string source = SourceFile(file);
         for (std::sregex_iterator it(source.begin(), source.end(), call), end; it != end; ++it) {

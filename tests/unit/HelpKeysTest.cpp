@@ -1,6 +1,7 @@
-// The Keyboard and Menus pages of the help against the program's own tables:
-// the panels' buttons and the keys that send their codes, the accelerators,
-// and every item of the menus, read from the resource scripts.
+// The Keyboard, Menus and Settings pages of the help against the program's
+// own tables: the panels' buttons and the keys that send their codes, the
+// accelerators and every item of the menus, read from the resource scripts,
+// and the settings keys that the calculator's code reads and writes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,17 +14,8 @@
 #include "tests/unit/HelpPages.h"
 
 namespace {
-std::map<std::string, int> IdsByName() {
-    std::map<std::string, int> ids;
-    const std::string text = SourceFile("resources/ids.h");
-    const std::regex define(R"(#define\s+(\w+)\s+(\d+))");
-    for (std::sregex_iterator it(text.begin(), text.end(), define), end; it != end; ++it)
-        ids[(*it)[1]] = std::stoi((*it)[2]);
-    return ids;
-}
-
 int IdValue(const std::string& text) {
-    static const std::map<std::string, int> ids = IdsByName();
+    static const std::map<std::string, int> ids = ResourceIds();
     if (std::isdigit(static_cast<unsigned char>(text[0]))) return std::stoi(text, nullptr, 0);
     return ids.count(text) ? ids.at(text) : -1;
 }
@@ -157,6 +149,18 @@ bool RowNames(const std::string& cell, const std::string& path) {
     return false;
 }
 
+// The settings keys named in the calculator's sources: those it reads and
+// writes itself, and the components' visibility keys.
+std::set<std::string> SettingsKeysOfTheCode() {
+    std::set<std::string> keys;
+    const std::regex key(R"re(((Read|Write)(Int|String)|Panel|Component)\("([^"]+)")re");
+    for (const std::string& file : SourceFiles({"app", "entry", "finance", "tape"})) {
+        const std::string source = SourceFile(file);
+        for (std::sregex_iterator it(source.begin(), source.end(), key), end; it != end; ++it) keys.insert((*it)[4]);
+    }
+    return keys;
+}
+
 class HelpKeysTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(help.extracted()) << "chmls could not read " << PELLIX_HELP_FILE; }
@@ -245,4 +249,13 @@ TEST_F(HelpKeysTest, TheMenusPageHasARowForEveryMenuItemWithItsKeys) {
             for (const MenuItem& item : items) known = known || (item.table == table && RowNames(Text(row[0]), item.path));
             EXPECT_TRUE(known) << table << ": the row " << Text(row[0]) << " is no menu item";
         }
+}
+
+TEST_F(HelpKeysTest, TheSettingsPageListsEveryKeyTheProgramKeeps) {
+    const std::set<std::string> kept = SettingsKeysOfTheCode();
+    ASSERT_GE(kept.size(), 15u);
+    std::set<std::string> documented;
+    for (const auto& row : TableRows(help.Read("settings.htm"), "settings")) documented.insert(Text(row[0]));
+    for (const std::string& key : kept) EXPECT_TRUE(documented.count(key)) << key << " is not on the settings page";
+    for (const std::string& key : documented) EXPECT_TRUE(kept.count(key)) << key << " is kept by no code";
 }

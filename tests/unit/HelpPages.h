@@ -4,11 +4,14 @@
 // of HTML that the help tests look into. The pages are written by hand in a
 // small regular subset of HTML (no nested tables, attributes in double
 // quotes), which these helpers read with plain string searches.
+#include <dirent.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <initializer_list>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +26,32 @@ inline std::string ReadWholeFile(const std::string& path) {
 // A file of the source tree, "resources/menus.rc" for example.
 inline std::string SourceFile(const std::string& relative) {
     return ReadWholeFile(std::string(PELLIX_SOURCE_DIR) + "/" + relative);
+}
+
+// The .cpp files of these folders of the source tree, as "app/Main.cpp".
+inline std::vector<std::string> SourceFiles(std::initializer_list<const char*> folders) {
+    std::vector<std::string> files;
+    for (const char* folder : folders) {
+        DIR* dir = opendir((std::string(PELLIX_SOURCE_DIR) + "/" + folder).c_str());
+        if (dir == nullptr) continue;
+        while (const dirent* entry = readdir(dir)) {
+            const std::string name = entry->d_name;
+            if (name.size() > 4 && name.compare(name.size() - 4, 4, ".cpp") == 0)
+                files.push_back(std::string(folder) + "/" + name);
+        }
+        closedir(dir);
+    }
+    return files;
+}
+
+// The numbers of resources/ids.h by name.
+inline std::map<std::string, int> ResourceIds() {
+    std::map<std::string, int> ids;
+    const std::string text = SourceFile("resources/ids.h");
+    const std::regex define(R"(#define\s+(\w+)\s+(\d+))");
+    for (std::sregex_iterator it(text.begin(), text.end(), define), end; it != end; ++it)
+        ids[(*it)[1]] = std::stoi((*it)[2]);
+    return ids;
 }
 
 class HelpFile {
