@@ -34,6 +34,9 @@ protected:
     HWND Owner() const { return mainWindow.handle; }
     // The dialog while it exists, or 0.
     HWND Dialog() const { return Subwindow::handle; }
+    // After a caption changed: the tips are made again, with the captions as
+    // they are then, when the mouse next comes over the panel.
+    void ForgetTips() { tips.Destroy(); }
 
 private:
     void MakeTips();

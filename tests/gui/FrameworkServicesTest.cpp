@@ -93,6 +93,7 @@ protected:
     }
 
     const std::string helpFile = Text(AppContext::ModuleDirectory) + "e2e_tests.chm";
+    const harness::WorkingDirectory folder{Text(AppContext::ModuleDirectory)};
 };
 
 TEST_F(FrameworkHelp, ContextNumbersOpenTheirTopicOthersTheContentsAndSearchItsTab) {
