@@ -9,7 +9,7 @@ PACKAGES="cmake make g++ pkg-config googletest libgtest-dev libgmock-dev libbenc
  wine wine32:i386 libwine:i386 libcups2:i386 libxrender1:i386 fonts-wine \
  xvfb xauth imagemagick x11-utils xdotool xclip mscompress \
  cups cups-bsd printer-driver-cups-pdf poppler-utils ghostscript \
- fp-compiler fp-units-fcl fp-units-misc fp-utils"
+ fp-compiler fp-units-fcl fp-units-misc fp-utils tidy"
 
 SUDO=
 if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; fi
