@@ -67,7 +67,11 @@ TEST_F(Help, EachDialogsHelpButtonOpensItsTopicAndTheDialogStays) {
         char key;  // 0: the tip of the day
         const char* entry;
     } dialogs[] = {
-        {0, "Tip of the Day"}, {'L', "Loan"}, {'I', "Investment"}, {'F', "Retirement"}, {'N', "Inflation"},
+        {0, "Tip of the Day"},
+        {'L', "Loan Calculator"},
+        {'I', "Investment Calculator"},
+        {'F', "Retirement Calculator"},
+        {'N', "Inflation Calculator"},
     };
     for (const auto& d : dialogs) {
         if (d.key)
