@@ -15,4 +15,5 @@ void NumPad::SetDecimalButtonText() {
     if (!Dialog()) return;
     const char caption[] = {DecimalChar, '\0'};
     SetDlgItemTextA(Dialog(), IDC_PAD_DECIMAL, caption);
+    ForgetTips();
 }

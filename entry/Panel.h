@@ -38,6 +38,9 @@ protected:
     HWND Owner() const { return mainWindow.handle; }
     // The dialog while it exists, or 0.
     HWND Dialog() const { return Subwindow::handle; }
+    // After a caption changed: the tips are made again, with the captions as
+    // they are then, when the mouse next comes over the panel.
+    void ForgetTips() { tips.Destroy(); }
 
 private:
     // x, width and height from the dialog base units.

@@ -93,6 +93,7 @@ protected:
     }
 
     const std::string helpFile = Text(AppContext::ModuleDirectory) + "e2e_tests.chm";
+    const harness::WorkingDirectory folder{Text(AppContext::ModuleDirectory)};
 };
 
 TEST_F(FrameworkHelp, ContextNumbersOpenTheirTopicOthersTheContentsAndSearchItsTab) {
@@ -103,7 +104,7 @@ TEST_F(FrameworkHelp, ContextNumbersOpenTheirTopicOthersTheContentsAndSearchItsT
         const char* selected;
     } cases[] = {
         {HELP_CONTEXT, 94, "Contents", "Tasks"},
-        {HELP_CONTEXT, 113, "Contents", "Inflation"},
+        {HELP_CONTEXT, 113, "Contents", "Inflation Calculator"},
         {HELP_CONTEXT, 4711, "Contents", ""},  // no topic: the contents, nothing marked
         {HELP_COMMAND, 0, "Search", ""},
         {HELP_CONTENTS, 0, "Contents", ""},

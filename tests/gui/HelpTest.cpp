@@ -10,8 +10,23 @@ using namespace pellix_test;
 
 namespace {
 
+// The program folder, without the file name.
+std::string ProgramFolder() {
+    const std::string program = ProgramPath("pellix.exe");
+    return program.substr(0, program.rfind('\\'));
+}
+
 class Help : public StartedPellix {
 protected:
+    void SetUp() override {
+        folder = std::make_unique<WorkingDirectory>(ProgramFolder());
+        StartedPellix::SetUp();
+    }
+    void TearDown() override {
+        StartedPellix::TearDown();
+        folder.reset();
+    }
+
     // Waits for the help window, checks that it belongs to the calculator
     // and shows `entry` selected in its contents, then closes it.
     void ExpectTopic(const char* how, const std::string& entry, const char* screenshot = nullptr) {
@@ -24,6 +39,8 @@ protected:
         if (screenshot) Screenshot(screenshot);
         EXPECT_TRUE(CloseHelpWindow(help)) << how;
     }
+
+    std::unique_ptr<WorkingDirectory> folder;
 };
 
 TEST_F(Help, F1AndEachHelpMenuItemOpenTheirTopic) {
@@ -50,7 +67,11 @@ TEST_F(Help, EachDialogsHelpButtonOpensItsTopicAndTheDialogStays) {
         char key;  // 0: the tip of the day
         const char* entry;
     } dialogs[] = {
-        {0, "Tip of the Day"}, {'L', "Loan"}, {'I', "Investment"}, {'F', "Retirement"}, {'N', "Inflation"},
+        {0, "Tip of the Day"},
+        {'L', "Loan Calculator"},
+        {'I', "Investment Calculator"},
+        {'F', "Retirement Calculator"},
+        {'N', "Inflation Calculator"},
     };
     for (const auto& d : dialogs) {
         if (d.key)
@@ -59,7 +80,7 @@ TEST_F(Help, EachDialogsHelpButtonOpensItsTopicAndTheDialogStays) {
             PostCommand(pellix.main, IDM_TIP_OF_THE_DAY);
         HWND dialog = WaitForDialog(pellix.program.Id());
         ASSERT_NE(dialog, nullptr) << d.entry;
-        PressButton(dialog, IDC_FIN_HELP);
+        PressButton(dialog, d.key ? IDC_FIN_HELP : IDC_TIP_HELP);
         ExpectTopic(d.entry, d.entry, d.key == 'L' ? "help-loan-dialog" : nullptr);
         EXPECT_TRUE(IsWindowVisible(dialog)) << d.entry;
         PressButton(dialog, d.key ? IDCANCEL : IDOK);
@@ -79,6 +100,26 @@ TEST_F(Help, HelpStaysOpenWhenTheDialogThatAskedEndsAndClosesWithTheProgram) {
     EXPECT_TRUE(IsWindowVisible(help));
     EXPECT_TRUE(pellix.Close());
     EXPECT_FALSE(IsWindow(help));
+}
+
+TEST_F(Help, KeysTypedInTheHelpWindowStayThere) {
+    pellix.Type("5+");
+    ASSERT_EQ(pellix.LineCount(), 1);
+    pellix.Press({}, VK_F1, /*waitUntilHandled=*/false);
+    HWND help = WaitForHelpWindow(pellix.program.Id());
+    ASSERT_NE(help, nullptr);
+    SetForegroundWindow(help);
+    std::vector<INPUT> keys(4);
+    const WORD pressed[] = {VK_CONTROL, 'L', 'L', VK_CONTROL};  // Ctrl+L clears the tape in the calculator
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        keys[i].type = INPUT_KEYBOARD;
+        keys[i].ki.wVk = pressed[i];
+        keys[i].ki.dwFlags = i < 2 ? 0 : KEYEVENTF_KEYUP;
+    }
+    ASSERT_TRUE(pellix.probe->SendInputAndWait(keys));
+    pellix.Settle();
+    EXPECT_EQ(pellix.LineCount(), 1) << "the tape is kept";
+    EXPECT_TRUE(IsWindowVisible(help));
 }
 
 // A copy of the calculator in a folder of its own, without its help file.

@@ -90,6 +90,24 @@ inline std::string ShowingTab(HWND help) {
     return caption;
 }
 
+// The current directory of the driver, and so of the programs it starts, is
+// `directory` for as long as the object lives. Wine's viewer marks the open
+// topic in its contents dependably only when the current directory is the
+// help file's own, where a program started from its shortcut runs.
+class WorkingDirectory {
+public:
+    explicit WorkingDirectory(const std::string& directory) {
+        GetCurrentDirectoryA(sizeof before_, before_);
+        SetCurrentDirectoryA(directory.c_str());
+    }
+    WorkingDirectory(const WorkingDirectory&) = delete;
+    WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+    ~WorkingDirectory() { SetCurrentDirectoryA(before_); }
+
+private:
+    char before_[MAX_PATH] = "";
+};
+
 // Closes the help window as its close box does and waits until it is gone.
 inline bool CloseHelpWindow(HWND help) {
     PostMessageA(help, WM_CLOSE, 0, 0);
