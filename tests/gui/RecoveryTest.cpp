@@ -14,14 +14,15 @@
 #include "tape/RecoveryImage.h"
 #include "tape/TapeFileFormat.h"
 #include "tests/gui/PellixDriver.h"
+#include "tests/gui/RecoveryFiles.h"
 
 using namespace pellix_test;
+using namespace recovery_test;
 
 namespace {
 
 const char Question[] = "Pellix did not close normally. Restore the tape you were working on?";
 
-std::string RecoveryFile(const char* name = "recovery.tap") { return harness::RecoveryFolder() + name; }
 std::string TapeFile() { return harness::WindowsDirectory() + "\\kept.px"; }
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
@@ -30,16 +31,6 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
     ASSERT_NE(out, nullptr) << path;
     std::fwrite(bytes.data(), 1, bytes.size(), out);
     std::fclose(out);
-}
-
-// The recovery file as the program wrote it; false while there is none or it
-// is not whole.
-bool ReadKept(const std::string& path, RecoveredTape& out) {
-    std::FILE* in = std::fopen(path.c_str(), "rb");
-    if (!in) return false;
-    const bool read = RecoveryImage::Read(in, out);
-    std::fclose(in);
-    return read;
 }
 
 // Waits until the program keeps `lines` tape lines and the entry `entry`.
