@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/CrashRecovery.h"
 #include "engine/Syntax.h"
 #include "entry/EntryLine.h"
 #include "entry/FinBar.h"
@@ -25,6 +24,9 @@
 #include "entry/TrigBarPanel.h"
 #include "framework/Window.h"
 #include "tape/TapeView.h"
+
+class CrashRecovery;
+struct RecoveredTape;
 
 // The main window and its menu, for every part that sends commands or checks
 // menu items; set by MainWindow::Create.
