@@ -193,6 +193,76 @@ TEST_F(Recovery, ADamagedFileIsReportedKeptAsideAndTheTapeStartsEmpty) {
     ASSERT_TRUE(pellix.Close());
 }
 
+// Watches the recovery folder and counts the times a whole file was moved in
+// as recovery.tap.
+class RecoveryWrites {
+public:
+    RecoveryWrites()
+        : folder_(CreateFileA(harness::RecoveryFolder().c_str(), FILE_LIST_DIRECTORY,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr)),
+          event_(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {
+        overlapped_.hEvent = event_;
+        Watch();
+    }
+    ~RecoveryWrites() {
+        CancelIo(folder_);
+        CloseHandle(event_);
+        CloseHandle(folder_);
+    }
+    bool Watching() const { return watching_; }
+    // The moves seen so far.
+    int Count() {
+        DWORD bytes = 0;
+        while (watching_ && GetOverlappedResult(folder_, &overlapped_, &bytes, FALSE)) {
+            for (std::size_t at = 0; bytes;) {
+                const auto* change = reinterpret_cast<const FILE_NOTIFY_INFORMATION*>(buffer_ + at);
+                const std::wstring name(change->FileName, change->FileNameLength / sizeof(WCHAR));
+                if (change->Action == FILE_ACTION_RENAMED_NEW_NAME && name == L"recovery.tap") ++moves_;
+                if (!change->NextEntryOffset) break;
+                at += change->NextEntryOffset;
+            }
+            Watch();
+        }
+        return moves_;
+    }
+
+private:
+    void Watch() {
+        ResetEvent(event_);
+        watching_ = ReadDirectoryChangesW(folder_, buffer_, sizeof buffer_, FALSE, FILE_NOTIFY_CHANGE_FILE_NAME,
+                                          nullptr, &overlapped_, nullptr) != 0;
+    }
+
+    HANDLE folder_;
+    HANDLE event_;
+    OVERLAPPED overlapped_{};
+    alignas(DWORD) unsigned char buffer_[64 * 1024];
+    bool watching_ = false;
+    int moves_ = 0;
+};
+
+// A paste of 300 numbers changes the tape 300 times and is kept with one
+// write, as the windows are brought up to date once.
+TEST_F(Recovery, APasteOfManyNumbersIsKeptInOneWrite) {
+    Pellix pellix;
+    ASSERT_TRUE(pellix.Start());
+    pellix.Type("1+");
+    ASSERT_TRUE(WaitForKept(RecoveryFile(), 1, 1));
+    RecoveryWrites writes;
+    ASSERT_TRUE(writes.Watching());
+    std::string numbers;
+    for (int n = 1; n <= 300; ++n) numbers += std::to_string(n) + "\r\n";
+    ASSERT_TRUE(harness::SetClipboardText(numbers));
+    pellix.Command(IDM_PASTE);
+    ASSERT_TRUE(WaitForKept(RecoveryFile(), 300, 45151));
+    pellix.Type("2");
+    ASSERT_TRUE(WaitForKept(RecoveryFile(), 300, 2));
+    EXPECT_TRUE(harness::WaitUntil([&] { return writes.Count() >= 2; }));
+    EXPECT_EQ(writes.Count(), 2) << "one write for the paste, one for the key after it";
+    ASSERT_TRUE(pellix.Close());
+}
+
 // The first copy owns recovery.tap for as long as it runs: a second copy
 // asks nothing about it, keeps its tape in a file of its own and removes only
 // that one when it closes; the first copy's tape survives its own crash.
