@@ -4,7 +4,7 @@ NATIVE := $(BUILD)/native
 WIN    := $(BUILD)/win32
 JOBS   ?= $(shell nproc)
 
-.PHONY: all deps build native win32 test unit fuzz e2e run bench dist clean
+.PHONY: all deps build native win32 test layers unit fuzz e2e run bench dist clean
 
 all: build
 
@@ -22,10 +22,15 @@ win32:
 	cmake -S . -B $(WIN) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
 	cmake --build $(WIN) -j$(JOBS)
 
-test: build
+test: layers build
 	$(MAKE) --no-print-directory unit
 	$(MAKE) --no-print-directory fuzz
 	$(MAKE) --no-print-directory e2e
+
+# Includes point down the layers that tools/layers declares; the check's own test first.
+layers:
+	tools/check-layers-test.sh
+	tools/check-layers.sh
 
 unit:
 	ctest --test-dir $(NATIVE) --output-on-failure -j$(JOBS)

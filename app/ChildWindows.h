@@ -1,6 +1,6 @@
 #pragma once
 // The shell's ComponentWindows: the real windows of the main window's parts.
-#include "app/ComponentWindows.h"
+#include "base/ComponentWindows.h"
 
 class ChildWindows final : public ComponentWindows {
 public:

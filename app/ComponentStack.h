@@ -6,7 +6,7 @@
 // units. Hidden parts lose their windows and take no room.
 #include <cstddef>
 
-#include "app/Component.h"
+#include "base/Component.h"
 
 // Places `parts` (in stacking order) from the top of the client area and
 // returns the client height they need, the margin below the last one

@@ -1,6 +1,6 @@
 #pragma once
 // The shell's MenuChecks: check marks on the items of one menu, by command.
-#include "app/MenuChecks.h"
+#include "base/MenuChecks.h"
 #include "framework/Win32.h"
 
 class MainMenuChecks final : public MenuChecks {

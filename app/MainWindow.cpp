@@ -1,17 +1,17 @@
 #include "app/MainWindow.h"
 
-#include "app/AppGlobals.h"
 #include "app/ComponentStack.h"
 #include "app/MainMenuChecks.h"
 #include "app/MainOptions.h"
 #include "app/MainTapeHost.h"
-#include "engine/NumberGlobals.h"
-#include "engine/SyntaxGlobals.h"
+#include "base/AppGlobals.h"
+#include "base/SyntaxGlobals.h"
 #include "entry/EditField.h"
 #include "framework/AppContext.h"
 #include "framework/Notice.h"
 #include "framework/ScaleDialogUnits.h"
 #include "framework/ShowHelp.h"
+#include "numbers/NumberGlobals.h"
 #include "resources/ids.h"
 
 HWND MainWindowHandle = nullptr;

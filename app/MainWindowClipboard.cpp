@@ -1,3 +1,4 @@
+// More of MainWindow (app/MainWindow.h), kept apart from MainWindow.cpp for its length.
 // The main window's clipboard traffic: selected tape lines (or the entry) go
 // out in three formats, and tape lines or text come back in as new entries.
 #include <cstring>

@@ -1,22 +1,23 @@
+// More of MainWindow (app/MainWindow.h), kept apart from MainWindow.cpp for its length.
 // The main window's commands: the command table, the routing of key codes and
 // edit keys, and the setters behind the configuration commands.
 #include <cstdio>
 
-#include "app/AppGlobals.h"
 #include "app/MainOptions.h"
 #include "app/MainWindow.h"
-#include "app/Settings.h"
+#include "base/AppGlobals.h"
+#include "base/Settings.h"
+#include "base/SyntaxGlobals.h"
 #include "engine/AddingMachineSyntax.h"
 #include "engine/CalculatorSyntax.h"
-#include "engine/NumberGlobals.h"
 #include "engine/RpnSyntax.h"
-#include "engine/SyntaxGlobals.h"
 #include "entry/EditField.h"
 #include "entry/TranslateKey.h"
 #include "finance/OpenFinanceDialog.h"
 #include "finance/TipsDialog.h"
 #include "framework/Dialog.h"
 #include "framework/ShowHelp.h"
+#include "numbers/NumberGlobals.h"
 #include "resources/ids.h"
 #include "tape/TapePrinter.h"
 

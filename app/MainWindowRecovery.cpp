@@ -3,7 +3,7 @@
 #include "app/MainWindow.h"
 
 #include "app/CrashRecovery.h"
-#include "engine/SyntaxGlobals.h"
+#include "base/SyntaxGlobals.h"
 
 void MainWindow::StartRecovery(CrashRecovery& keeper) {
     recovery = &keeper;

@@ -6,7 +6,7 @@
 // start-up, not once a key. A section too large for the copy is read key by
 // key.
 #include "app/ProfileSection.h"
-#include "app/Settings.h"
+#include "base/Settings.h"
 
 class ProfileSettings final : public Settings {
 public:

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Number.h"
-#include "engine/NumberGlobals.h"
+#include "numbers/Number.h"
+#include "numbers/NumberGlobals.h"
 
 namespace {
 constexpr std::size_t kCount = 1024;

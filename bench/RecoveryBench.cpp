@@ -12,7 +12,7 @@
 #include <string>
 
 #include "app/CrashRecovery.h"
-#include "engine/NumberGlobals.h"
+#include "numbers/NumberGlobals.h"
 #include "framework/AppContext.h"
 #include "tests/unit/fakes/RecordingNotice.h"
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/NumberGlobals.h"
 #include "framework/AppContext.h"
+#include "numbers/NumberGlobals.h"
 #include "tests/unit/fakes/RecordingNotice.h"
 #include "tests/unit/fakes/RecordingSettings.h"
 #include "tests/unit/fakes/RecordingTapeHost.h"

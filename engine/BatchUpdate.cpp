@@ -1,6 +1,6 @@
 #include "engine/BatchUpdate.h"
 
-#include "engine/SyntaxGlobals.h"
+#include "base/SyntaxGlobals.h"
 #include "entry/NumberField.h"
 #include "tape/Tape.h"
 

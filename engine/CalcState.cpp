@@ -1,6 +1,6 @@
 #include "engine/CalcState.h"
 
-#include "engine/NumberGlobals.h"
+#include "numbers/NumberGlobals.h"
 
 CalcState::CalcState() : accumulator(0.0, Units) {}
 

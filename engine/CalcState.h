@@ -4,7 +4,7 @@
 // restores the live state it set aside or keeps the replayed one.
 #include <cstdint>
 
-#include "engine/Number.h"
+#include "numbers/Number.h"
 
 // entryState values.
 namespace EntryState {

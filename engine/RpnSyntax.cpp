@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "finance/FinanceFormulas.h"
+#include "engine/FinanceFormulas.h"
 #include "framework/Notice.h"
 #include "tape/Tape.h"
 

@@ -5,12 +5,12 @@
 
 #include <cmath>
 
-#include "engine/NumberGlobals.h"
-#include "engine/SyntaxGlobals.h"
+#include "base/SyntaxGlobals.h"
+#include "engine/FinanceFormulas.h"
 #include "entry/NumberField.h"
 #include "entry/TrigBar.h"
-#include "finance/FinanceFormulas.h"
 #include "framework/Notice.h"
+#include "numbers/NumberGlobals.h"
 #include "tape/Tape.h"
 
 namespace {

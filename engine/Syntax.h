@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "engine/CalcState.h"
-#include "engine/Units.h"
+#include "numbers/Units.h"
 
 class MemBar;
 class NumberField;

@@ -1,16 +1,17 @@
+// More of Syntax (engine/Syntax.h), kept apart from Syntax.cpp for its length.
 // The one-value functions, the memory keys and the statistics over selected
 // tape lines.
 #include <cmath>
 #include <vector>
 
-#include "engine/NumberGlobals.h"
+#include "base/SyntaxGlobals.h"
 #include "engine/Syntax.h"
-#include "engine/SyntaxGlobals.h"
 #include "entry/MemBar.h"
 #include "entry/NumberEdit.h"
 #include "entry/NumberField.h"
 #include "entry/TrigBar.h"
 #include "framework/Notice.h"
+#include "numbers/NumberGlobals.h"
 #include "tape/Tape.h"
 
 namespace {

@@ -1,13 +1,14 @@
+// More of Syntax (engine/Syntax.h), kept apart from Syntax.cpp for its length.
 // Feeding tape lines through the engine again: recalculation of a segment,
 // Reuse Number and Reuse Lines, and the default entry of pasted numbers.
 #include <vector>
 
+#include "base/SyntaxGlobals.h"
 #include "engine/BatchUpdate.h"
-#include "engine/NumberGlobals.h"
 #include "engine/Syntax.h"
-#include "engine/SyntaxGlobals.h"
 #include "entry/NumberField.h"
 #include "framework/Notice.h"
+#include "numbers/NumberGlobals.h"
 #include "tape/Tape.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// More of Syntax (engine/Syntax.h), kept apart from Syntax.cpp for its length.
 // Text import: numbers written by other programs, from a file that is not a
 // tape file or from the clipboard, entered through the syntax as if typed.
 #include <cstdio>
@@ -6,11 +7,11 @@
 #include <new>
 #include <string>
 
+#include "base/SyntaxGlobals.h"
 #include "engine/BatchUpdate.h"
-#include "engine/NumberGlobals.h"
 #include "engine/Syntax.h"
-#include "engine/SyntaxGlobals.h"
 #include "entry/NumberField.h"
+#include "numbers/NumberGlobals.h"
 #include "tape/Tape.h"
 #include "tape/TapeLinesFormat.h"
 #include "tape/WaitCursor.h"

@@ -1,7 +1,7 @@
 #include "entry/EntryLine.h"
 
-#include "app/MenuChecks.h"
-#include "app/Settings.h"
+#include "base/MenuChecks.h"
+#include "base/Settings.h"
 #include "framework/AppContext.h"
 #include "framework/ScaleDialogUnits.h"
 #include "resources/ids.h"

@@ -4,7 +4,7 @@
 // control 2 dialog units inside it, which shows the entry's NumberField and
 // can be edited in place. Always visible; no setting or menu command of its
 // own. It also keeps the AutoDec setting and its menu check mark.
-#include "app/Component.h"
+#include "base/Component.h"
 #include "entry/NumberEditField.h"
 
 class EntryLine : public Component {

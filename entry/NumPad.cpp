@@ -1,6 +1,6 @@
 #include "entry/NumPad.h"
 
-#include "engine/NumberGlobals.h"
+#include "numbers/NumberGlobals.h"
 #include "resources/ids.h"
 
 NumPad::NumPad(const WindowBase& mainWindow) : Panel("Numpad", IDM_NUMPAD, mainWindow) {}

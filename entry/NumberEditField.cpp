@@ -1,7 +1,7 @@
 #include "entry/NumberEditField.h"
 
-#include "engine/NumberGlobals.h"
 #include "entry/InPlaceFilter.h"
+#include "numbers/NumberGlobals.h"
 
 namespace {
 // Text read back from the control is cut at this length.

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/NumberGlobals.h"
 #include "entry/EntryControl.h"
 #include "framework/Notice.h"
+#include "numbers/NumberGlobals.h"
 
 bool AutoDec = false;
 

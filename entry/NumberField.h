@@ -7,7 +7,7 @@
 // with one (AttachControl) it shows its display text there.
 #include <string>
 
-#include "engine/Number.h"
+#include "numbers/Number.h"
 
 class EntryControl;
 

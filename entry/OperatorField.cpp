@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "engine/SyntaxGlobals.h"
+#include "base/SyntaxGlobals.h"
 #include "entry/TranslateKey.h"
 #include "framework/Notice.h"
 #include "resources/ids.h"

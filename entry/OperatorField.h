@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "entry/EditField.h"
+#include "entry/LineEditor.h"
 #include "entry/OperatorText.h"
-#include "tape/LineEditor.h"
 
 class OperatorField : public EditField, public LineEditor {
 public:

@@ -4,7 +4,7 @@
 // line's two operator characters and its operator code.
 #include <cstdint>
 
-#include "engine/SyntaxGlobals.h"
+#include "base/SyntaxGlobals.h"
 
 // One of "+-x*/%^=sLPIFDNSTE#" or a space: typing it ends an operator edit.
 bool IsOperatorKey(char character);

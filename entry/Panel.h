@@ -4,7 +4,7 @@
 // the key code it stands for: a click sends that code into the main window's
 // key path (WM_COMMAND 2000) and the keyboard focus goes straight back to the
 // main window. Typing a key makes the matching button flash.
-#include "app/Component.h"
+#include "base/Component.h"
 #include "framework/Subwindow.h"
 
 class Panel : public Component, public Subwindow {

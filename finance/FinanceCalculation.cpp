@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "base/SyntaxGlobals.h"
 #include "engine/CalcState.h"
+#include "engine/FinanceFormulas.h"
 #include "engine/Syntax.h"
-#include "engine/SyntaxGlobals.h"
-#include "finance/FinanceFormulas.h"
 #include "framework/Notice.h"
 #include "resources/ids.h"
 

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "engine/Number.h"
-#include "engine/NumberGlobals.h"
+#include "numbers/Number.h"
+#include "numbers/NumberGlobals.h"
 
 namespace {
 constexpr float PercentFactor = 100.0f;

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "app/MenuChecks.h"
-#include "app/Settings.h"
+#include "base/MenuChecks.h"
+#include "base/Settings.h"
 #include "finance/TipFile.h"
 #include "framework/AppContext.h"
 #include "framework/ShowHelp.h"

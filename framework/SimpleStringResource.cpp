@@ -1,3 +1,5 @@
+// More of SimpleString (framework/SimpleString.h): loading from string resources, which
+// only the Win32 build has.
 #include "framework/SimpleString.h"
 
 #include "framework/AppContext.h"

@@ -1,3 +1,4 @@
+// More of PellixInstaller (installer/PellixInstaller.h), kept apart from PellixInstaller.cpp for its length.
 // The Demo button: the calculator started with the demonstration's settings,
 // the demonstration dialog beside it, and the user's settings put back.
 #include <string>

@@ -1,3 +1,4 @@
+// More of InstallerMain (installer/InstallerMain.h), kept apart from InstallerMain.cpp for its length.
 // InstallerMain::Uninstall: removes the installation that WIN.INI's "Path"
 // names: the files of its packing list, the settings file, the autostart
 // entry, the program's WIN.INI section and, when the user wants, the

@@ -4,8 +4,8 @@
 // number filter refuses) the key is dropped and the main window is told
 // (WM_COMMAND 2004, lParam 1 when the value changed); the tape then takes the
 // value into the line.
+#include "entry/LineEditor.h"
 #include "entry/NumberEditField.h"
-#include "tape/LineEditor.h"
 #include "tape/TapeLine.h"
 
 class LineNumberField final : public NumberEditField, public LineEditor {

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <string>
 
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "framework/AppContext.h"
 #include "resources/ids.h"
 

@@ -9,9 +9,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/Component.h"
+#include "base/Component.h"
+#include "entry/LineEditor.h"
 #include "framework/WorkingFile.h"
-#include "tape/LineEditor.h"
 #include "tape/TapeHost.h"
 #include "tape/TapeLine.h"
 #include "tape/TapeListBox.h"

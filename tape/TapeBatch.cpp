@@ -1,3 +1,4 @@
+// More of Tape (tape/Tape.h), kept apart from Tape.cpp for its length.
 // Batches: many changes to the tape's lines, one update of its list box.
 #include "tape/Tape.h"
 

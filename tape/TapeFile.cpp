@@ -1,4 +1,5 @@
-// Loading and saving the tape as a tape file (its bytes: TapeFileFormat), with
+// More of Tape (tape/Tape.h), kept apart from Tape.cpp for its length:
+// loading and saving the tape as a tape file (its bytes: TapeFileFormat), with
 // the questions and messages around it.
 #include <algorithm>
 #include <cstdint>
@@ -8,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Settings.h"
+#include "base/Settings.h"
 #include "framework/AppContext.h"
 #include "resources/ids.h"
 #include "tape/ResourceStrings.h"

@@ -1,6 +1,6 @@
 #include "tape/TapeLine.h"
 
-#include "engine/NumberGlobals.h"
+#include "numbers/NumberGlobals.h"
 
 namespace {
 char ShownSymbol(std::uint16_t op, char symbol) {

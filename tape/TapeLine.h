@@ -4,7 +4,7 @@
 // of ' ' marks a line that shows no number (blank, break and separator lines).
 #include <cstdint>
 
-#include "engine/Number.h"
+#include "numbers/Number.h"
 
 // Operator codes with a meaning of their own on the tape.
 constexpr std::uint16_t TapeOpBreak = 27;  // bounds recalculation

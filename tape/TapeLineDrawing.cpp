@@ -1,7 +1,7 @@
 #include "tape/TapeLineDrawing.h"
 
-#include "app/AppGlobals.h"
-#include "engine/SyntaxGlobals.h"
+#include "base/AppGlobals.h"
+#include "base/SyntaxGlobals.h"
 #include "framework/ScaleDialogUnits.h"
 #include "tape/TapeLineLook.h"
 

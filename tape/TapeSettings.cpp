@@ -1,6 +1,6 @@
 #include "tape/TapeSettings.h"
 
-#include "app/Settings.h"
+#include "base/Settings.h"
 
 namespace {
 constexpr int DefaultTapeLines = 8;

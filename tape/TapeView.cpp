@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/MenuChecks.h"
+#include "base/MenuChecks.h"
 #include "entry/OperatorField.h"
 #include "framework/AppContext.h"
 #include "framework/ScaleDialogUnits.h"

@@ -8,12 +8,12 @@
 
 #include "engine/AddingMachineSyntax.h"
 #include "engine/CalculatorSyntax.h"
-#include "engine/NumberGlobals.h"
 #include "engine/RpnSyntax.h"
 #include "entry/MemBar.h"
 #include "entry/NumberField.h"
 #include "entry/TrigBar.h"
 #include "framework/AppContext.h"
+#include "numbers/NumberGlobals.h"
 #include "tape/TapeLinesFormat.h"
 #include "tests/unit/fakes/RecordingNotice.h"
 #include "tests/unit/fakes/RecordingSettings.h"

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/Number.h"
-#include "engine/NumberGlobals.h"
+#include "numbers/Number.h"
+#include "numbers/NumberGlobals.h"
 
 namespace {
 const UnitsCode kCodes[] = {UnitsPlain, UnitsSeconds, UnitsMinutes, UnitsHours, UnitsDays, UnitsYears, 2420, 2429};

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "finance/FinanceFormulas.h"
+#include "engine/FinanceFormulas.h"
 #include "tests/unit/fakes/EngineRig.h"
 
 namespace {

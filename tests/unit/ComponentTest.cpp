@@ -1,4 +1,4 @@
-#include "app/Component.h"
+#include "base/Component.h"
 
 #include <gtest/gtest.h>
 

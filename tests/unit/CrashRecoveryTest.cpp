@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/CrashRecovery.h"
-#include "engine/NumberGlobals.h"
+#include "numbers/NumberGlobals.h"
 #include "framework/AppContext.h"
 #include "tests/unit/fakes/RecordingNotice.h"
 

@@ -1,4 +1,4 @@
-#include "engine/Number.h"
+#include "numbers/Number.h"
 
 #include <cmath>
 #include <cstdio>
@@ -11,10 +11,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/NumberFormat.h"
-#include "engine/NumberGlobals.h"
-#include "engine/TimeFormat.h"
-#include "engine/Units.h"
+#include "numbers/NumberFormat.h"
+#include "numbers/NumberGlobals.h"
+#include "numbers/TimeFormat.h"
+#include "numbers/Units.h"
 
 namespace {
 // The number globals as one test wants them; restored afterwards.

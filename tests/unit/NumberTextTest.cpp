@@ -1,7 +1,7 @@
 // The number code prints and reads with std::to_chars / std::from_chars; the
 // behaviour is defined by printf and strtod. These compare the two on many
 // random and boundary values, bit for bit.
-#include "engine/NumberText.h"
+#include "numbers/NumberText.h"
 
 #include <cmath>
 #include <cstdint>
@@ -14,7 +14,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Number.h"
+#include "numbers/Number.h"
 
 namespace {
 std::uint64_t Bits(double x) {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/NumberGlobals.h"
+#include "numbers/NumberGlobals.h"
 #include "framework/AppContext.h"
 #include "tape/RecoveryImage.h"
 #include "tape/TapeFileFormat.h"

@@ -4,8 +4,8 @@
 
 #include "engine/AddingMachineSyntax.h"
 #include "engine/CalculatorSyntax.h"
+#include "engine/FinanceFormulas.h"
 #include "engine/RpnSyntax.h"
-#include "finance/FinanceFormulas.h"
 #include "tests/unit/fakes/EngineRig.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/NumberGlobals.h"
 #include "framework/AppContext.h"
+#include "numbers/NumberGlobals.h"
 #include "tape/Tape.h"
 #include "tests/unit/fakes/FixedResourceStrings.h"
 #include "tests/unit/fakes/RecordingFileDialogs.h"

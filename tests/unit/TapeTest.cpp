@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/NumberGlobals.h"
 #include "framework/AppContext.h"
+#include "numbers/NumberGlobals.h"
 #include "tests/unit/fakes/RecordingLineEditor.h"
 #include "tests/unit/fakes/RecordingNotice.h"
 #include "tests/unit/fakes/RecordingSettings.h"

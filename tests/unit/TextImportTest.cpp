@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "base/SyntaxGlobals.h"
 #include "engine/AddingMachineSyntax.h"
 #include "engine/CalculatorSyntax.h"
-#include "engine/NumberGlobals.h"
-#include "engine/SyntaxGlobals.h"
 #include "entry/MemBar.h"
 #include "entry/NumberField.h"
 #include "entry/TrigBar.h"
 #include "framework/AppContext.h"
+#include "numbers/NumberGlobals.h"
 #include "tape/TapeLinesFormat.h"
 #include "tests/unit/fakes/RecordingEntryControl.h"
 #include "tests/unit/fakes/RecordingNotice.h"

@@ -5,8 +5,8 @@
 // changes them leaves nothing behind for the next.
 #include <cstdint>
 
-#include "engine/NumberGlobals.h"
 #include "entry/NumberField.h"
+#include "numbers/NumberGlobals.h"
 
 class DefaultNumberGlobals {
 public:

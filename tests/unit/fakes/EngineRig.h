@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/SyntaxGlobals.h"
 #include "engine/Syntax.h"
-#include "engine/SyntaxGlobals.h"
 #include "entry/MemBar.h"
 #include "entry/NumberEdit.h"
 #include "entry/NumberField.h"

@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "app/ComponentWindows.h"
+#include "base/ComponentWindows.h"
 
 class RecordingComponentWindows : public ComponentWindows {
 public:

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "tape/LineEditor.h"
+#include "entry/LineEditor.h"
 
 class RecordingLineEditor : public LineEditor {
 public:

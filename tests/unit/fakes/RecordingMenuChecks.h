@@ -3,7 +3,7 @@
 // itself while it lives.
 #include <map>
 
-#include "app/MenuChecks.h"
+#include "base/MenuChecks.h"
 
 class RecordingMenuChecks : public MenuChecks {
 public:

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/Settings.h"
+#include "base/Settings.h"
 
 class RecordingSettings : public Settings {
 public:

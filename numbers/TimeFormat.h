@@ -1,7 +1,7 @@
 #pragma once
 // A time in colon-separated fields (years:days:hours:minutes:seconds) above
 // the base unit of the format's code, e.g. 01:02:05 for 3725 seconds.
-#include "engine/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 
 class TimeFormat : public NumberFormat {
 public:

@@ -1,4 +1,4 @@
-#include "app/ComponentWindows.h"
+#include "base/ComponentWindows.h"
 
 namespace {
 // Before the shell installs itself no window exists, so there is nothing to

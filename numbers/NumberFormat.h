@@ -2,7 +2,7 @@
 // The plain decimal format of a Number: prints with up to 14 significant
 // digits or the user's fixed decimals, grouped in the user's locale, and reads
 // such text back.
-#include "engine/Units.h"
+#include "numbers/Units.h"
 
 class NumberFormat {
 public:

@@ -4,8 +4,8 @@
 // change shows at the next formatting.
 #include <cstdint>
 
-#include "engine/Units.h"
 #include "framework/SimpleString.h"
+#include "numbers/Units.h"
 
 // Decimals for results: 0..4, or -1 for as many as needed. Any other value
 // behaves as -1.

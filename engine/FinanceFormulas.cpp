@@ -1,4 +1,4 @@
-#include "finance/FinanceFormulas.h"
+#include "engine/FinanceFormulas.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "engine/NumberGlobals.h"
+#include "numbers/NumberGlobals.h"
 
 std::int16_t Decimals = -1;
 UnitsCode Units = UnitsPlain;

@@ -1,12 +1,12 @@
-#include "engine/Number.h"
+#include "numbers/Number.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/NumberGlobals.h"
-#include "engine/NumberText.h"
+#include "numbers/NumberGlobals.h"
+#include "numbers/NumberText.h"
 
 namespace {
 // Tape file fields are little-endian whatever the machine.

@@ -1,4 +1,4 @@
-#include "app/AppGlobals.h"
+#include "base/AppGlobals.h"
 
 bool RedNegs = false;
 std::uint16_t DemoLock = 0;

@@ -1,4 +1,4 @@
-#include "engine/SyntaxGlobals.h"
+#include "base/SyntaxGlobals.h"
 
 const char* PendingError = nullptr;
 std::uint16_t SyntaxId = SyntaxIds::Calculator;

@@ -1,10 +1,10 @@
-#include "engine/NumberFormat.h"
+#include "numbers/NumberFormat.h"
 
 #include <cmath>
 #include <cstring>
 
-#include "engine/NumberGlobals.h"
-#include "engine/NumberText.h"
+#include "numbers/NumberGlobals.h"
+#include "numbers/NumberText.h"
 
 namespace {
 // Longest localized number the parser copies.

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <variant>
 
-#include "engine/NumberFormat.h"
-#include "engine/TimeFormat.h"
-#include "engine/Units.h"
 #include "framework/SimpleString.h"
+#include "numbers/NumberFormat.h"
+#include "numbers/TimeFormat.h"
+#include "numbers/Units.h"
 
 class Number {
 public:

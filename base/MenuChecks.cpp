@@ -1,4 +1,4 @@
-#include "app/MenuChecks.h"
+#include "base/MenuChecks.h"
 
 namespace {
 // Before the main window installs its menu, check marks go nowhere.

@@ -1,10 +1,10 @@
-#include "engine/TimeFormat.h"
+#include "numbers/TimeFormat.h"
 
 #include <cmath>
 #include <cstring>
 #include <string>
 
-#include "engine/NumberText.h"
+#include "numbers/NumberText.h"
 
 namespace {
 // A time has at most five short fields for the codes in use, but a code read

@@ -1,8 +1,8 @@
-#include "app/Component.h"
+#include "base/Component.h"
 
-#include "app/ComponentWindows.h"
-#include "app/MenuChecks.h"
-#include "app/Settings.h"
+#include "base/ComponentWindows.h"
+#include "base/MenuChecks.h"
+#include "base/Settings.h"
 #include "framework/ScaleDialogUnits.h"
 
 Component::Component(const char* key, unsigned command) : key(key), command(command) {}

@@ -1,10 +1,10 @@
-#include "engine/Units.h"
+#include "numbers/Units.h"
 
 #include <cstring>
 #include <string>
 #include <utility>
 
-#include "engine/NumberGlobals.h"
+#include "numbers/NumberGlobals.h"
 
 UnitsCode UnitFamily(UnitsCode code) { return code == UnitsPlain ? UnitsPlain : static_cast<UnitsCode>(code / 10); }
 
