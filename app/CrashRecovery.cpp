@@ -17,6 +17,8 @@ const char CannotKeepMessage[] =
     "Pellix cannot keep a copy of the tape in '%s'.  Should it not close normally, the tape's changes since the "
     "last save are lost.";
 
+constexpr int FailuresBeforeWarning = 3;
+
 struct FileCloser {
     void operator()(std::FILE* stream) const { std::fclose(stream); }
 };
@@ -78,10 +80,13 @@ void CrashRecovery::Keep(const std::string& image, WindowRef owner) {
         std::remove(slot->file.c_str());
     } else if (!Write(image) || !host.MoveReplacing(slot->temporary, slot->file)) {
         std::remove(slot->temporary.c_str());
-        if (!warned) ShowAbout(owner, CannotKeepMessage, slot->file, NoticeStyle::IconWarning);
-        warned = true;
+        if (++failuresInARow >= FailuresBeforeWarning && !warned) {
+            warned = true;
+            ShowAbout(owner, CannotKeepMessage, slot->file, NoticeStyle::IconWarning);
+        }
         return;
     }
+    failuresInARow = 0;
     kept = image;
     keptKnown = true;
 }

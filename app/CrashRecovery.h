@@ -39,9 +39,11 @@ public:
 
     // Keeps `image` (RecoveryImage::Make) as the slot's file when it differs
     // from what the file holds: written to the temporary file and moved over
-    // the old one in one step. An empty image removes the file. When the file
-    // cannot be written, says so once per run and tries again at the next
-    // change. Nothing happens without a claimed slot.
+    // the old one in one step. An empty image removes the file. A file that
+    // cannot be written is tried again at the next change; when that fails
+    // at three changes in a row (a reader that held the old file for a moment
+    // is no reason to alarm anyone), it says so, once per run. Nothing happens
+    // without a claimed slot.
     void Keep(const std::string& image, WindowRef owner);
 
     // The program closed normally: the slot's files go.
@@ -59,5 +61,6 @@ private:
     // What the slot's file holds, while `keptKnown`; empty: no file.
     std::string kept;
     bool keptKnown = true;
+    int failuresInARow = 0;
     bool warned = false;
 };

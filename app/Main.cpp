@@ -5,6 +5,7 @@
 
 #include "app/CaptureWaitCursor.h"
 #include "app/ChildWindows.h"
+#include "app/CrashRecovery.h"
 #include "app/MainWindow.h"
 #include "app/ProfileSettings.h"
 #include "app/StringTable.h"

@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "app/CrashRecovery.h"
 #include "engine/Syntax.h"
 #include "engine/UndoRecorder.h"
 #include "entry/EntryLine.h"
@@ -27,6 +26,9 @@
 #include "entry/TrigBarPanel.h"
 #include "framework/Window.h"
 #include "tape/TapeView.h"
+
+class CrashRecovery;
+struct RecoveredTape;
 
 // The main window and its menu, for every part that sends commands or checks
 // menu items; set by MainWindow::Create.

@@ -2,6 +2,7 @@
 // a run left behind, and the checkpoint that keeps the tape after a change.
 #include "app/MainWindow.h"
 
+#include "app/CrashRecovery.h"
 #include "base/SyntaxGlobals.h"
 
 void MainWindow::StartRecovery(CrashRecovery& keeper) {

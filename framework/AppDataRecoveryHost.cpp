@@ -2,15 +2,37 @@
 
 #include <shlobj.h>
 
+namespace {
+// The local application-data folder. The system names it in the
+// environment of every program; only where it does not is the shell asked,
+// which is loaded just for that: loading the shell library and what it pulls
+// in would cost every start of the calculator under Wine about as much as the
+// common dialogs do.
+std::string LocalAppData() {
+    char path[MAX_PATH] = "";
+    const DWORD length = GetEnvironmentVariableA("LOCALAPPDATA", path, sizeof path);
+    if (length > 0 && length < sizeof path) return path;
+
+    using FolderPath = HRESULT(WINAPI*)(HWND, int, HANDLE, DWORD, LPSTR);
+    HMODULE shell = LoadLibraryA("shell32.dll");
+    if (!shell) return std::string();
+    const auto folderPath =
+        reinterpret_cast<FolderPath>(reinterpret_cast<void*>(GetProcAddress(shell, "SHGetFolderPathA")));
+    const bool found = folderPath && SUCCEEDED(folderPath(nullptr, CSIDL_LOCAL_APPDATA | CSIDL_FLAG_CREATE, nullptr,
+                                                          SHGFP_TYPE_CURRENT, path));
+    FreeLibrary(shell);
+    return found ? path : std::string();
+}
+}  // namespace
+
 AppDataRecoveryHost::~AppDataRecoveryHost() {
     for (HANDLE lock : locks) CloseHandle(lock);
 }
 
 std::string AppDataRecoveryHost::Folder() {
-    char path[MAX_PATH] = "";
-    if (FAILED(SHGetFolderPathA(nullptr, CSIDL_LOCAL_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, path)))
-        return std::string();
-    std::string folder = std::string(path) + "\\" + programName;
+    const std::string appData = LocalAppData();
+    if (appData.empty()) return std::string();
+    std::string folder = appData + "\\" + programName;
     if (!CreateDirectoryA(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) return std::string();
     return folder + "\\";
 }

@@ -14,7 +14,9 @@ DemoRecovery::DemoRecovery(const char* programName) {
 DemoRecovery::~DemoRecovery() { Restore(); }
 
 void DemoRecovery::Prepare() {
-    keptFile = !file.empty() && MoveFileExA(file.c_str(), kept.c_str(), MOVEFILE_REPLACE_EXISTING);
+    if (file.empty()) return;
+    MoveFileExA(file.c_str(), kept.c_str(), MOVEFILE_REPLACE_EXISTING);
+    keptFile = GetFileAttributesA(kept.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
 void DemoRecovery::Restore() {

@@ -16,7 +16,8 @@ public:
     ~DemoRecovery();
 
     // Moves the first copy's recovery file, when there is one, to its kept
-    // name (replacing one that an interrupted demonstration left there).
+    // name, replacing one that an interrupted demonstration left there; such
+    // a one, when no newer file replaces it, comes back afterwards as well.
     void Prepare();
     // Moves a kept file back over whatever the demonstration left. Call it
     // once the demonstration's calculator has ended. Does nothing before

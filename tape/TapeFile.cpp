@@ -1,5 +1,5 @@
-// More of Tape (tape/Tape.h), kept apart from Tape.cpp for its length.
-// Loading and saving the tape as a tape file (its bytes: TapeFileFormat), with
+// More of Tape (tape/Tape.h), kept apart from Tape.cpp for its length:
+// loading and saving the tape as a tape file (its bytes: TapeFileFormat), with
 // the questions and messages around it.
 #include <algorithm>
 #include <cstdint>

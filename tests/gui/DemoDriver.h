@@ -83,12 +83,13 @@ protected:
         mainDialog = WaitForWindow("#32770", "Vantor's Pellix Installation");
         return mainDialog != nullptr;
     }
-    // Presses Demo and waits for the calculator and the demonstration dialog.
+    // Presses Demo and waits for the calculator and the demonstration dialog
+    // with its texts (the dialog can be found before its controls are made).
     bool StartDemo() {
         PostCommand(mainDialog, IDC_MAIN_DEMO);
         calculator = WaitForWindow("Pellix", "Vantor's Pellix", Patience);
         demo = WaitForWindow("#32770", DemoCaption, Patience);
-        return calculator && demo;
+        return calculator && demo && WaitUntil([this] { return !Instruction().empty(); });
     }
     // Presses Next and waits until the step it runs is done.
     void Next() const {

@@ -93,14 +93,26 @@ TEST_F(Demo, DoesNotStartWhenTheUserFileCannotBeKeptAside) {
     RemoveDirectoryA(BackupFile().c_str());
 }
 
-// A tape that a killed calculator left for its next start: the
-// demonstration's calculator shows its window at once instead of asking about
-// it, and the user's next start still finds the file as it was.
-TEST_F(Demo, KeepsALeftTapeAsideAndPutsItBack) {
+// A tape that a killed calculator left for its next start, and one that a
+// demonstration cut short kept aside: the demonstration's calculator shows
+// its window at once instead of asking about it, and the user's next start
+// finds the newest of the two as it was.
+struct LeftTapeCase {
+    const char* name;
+    const char* left;  // null: none
+    const char* kept;  // null: none
+    const char* after;
+};
+
+class DemoLeftTape : public Demo, public ::testing::WithParamInterface<LeftTapeCase> {};
+
+TEST_P(DemoLeftTape, IsKeptAsideAndPutBack) {
+    const LeftTapeCase& c = GetParam();
     RemoveRecoveryFiles();
-    const std::string left = RecoveryFolder() + "recovery.tap";
-    const std::string bytes = std::string("Pellix\0\x66\x66\x46\x40\0\0", 13) + "a tape left behind";
-    WriteBytes(left, bytes);
+    const std::string file = RecoveryFolder() + "recovery.tap";
+    const std::string kept = RecoveryFolder() + "recovery.kept";
+    if (c.left) WriteBytes(file, c.left);
+    if (c.kept) WriteBytes(kept, c.kept);
     ASSERT_TRUE(StartInstaller());
     ASSERT_TRUE(StartDemo());
     EXPECT_TRUE(IsWindowVisible(calculator));
@@ -110,15 +122,22 @@ TEST_F(Demo, KeepsALeftTapeAsideAndPutsItBack) {
     SendCommand(calculator, IDM_DEMO_LOCK, 0);
     SendChars(calculator, "5+1");
     SendCommand(calculator, IDM_DEMO_LOCK, 1);
-    EXPECT_TRUE(WaitUntil([&] { return Exists(left) && ReadFile(left) != bytes; }));
+    EXPECT_TRUE(WaitUntil([&] { return Exists(file) && ReadFile(file) != c.after; }));
 
     PressButton(demo, IDCANCEL);
     ASSERT_TRUE(WaitForDemoEnd());
     EXPECT_TRUE(WaitForProcessEnd(ProcessOf(calculator)));
-    EXPECT_EQ(ReadFile(left), bytes);
-    EXPECT_FALSE(Exists(RecoveryFolder() + "recovery.kept"));
+    EXPECT_EQ(ReadFile(file), c.after);
+    EXPECT_FALSE(Exists(kept));
     RemoveRecoveryFiles();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Demo, DemoLeftTape,
+    ::testing::Values(LeftTapeCase{"LeftByAKilledCalculator", "a tape left behind", nullptr, "a tape left behind"},
+                      LeftTapeCase{"KeptByAnInterruptedDemonstration", nullptr, "an older tape", "an older tape"},
+                      LeftTapeCase{"TheNewerOfBoth", "a tape left behind", "an older tape", "a tape left behind"}),
+    [](const ::testing::TestParamInfo<LeftTapeCase>& info) { return std::string(info.param.name); });
 
 // An installation directory whose calculator cannot start, or starts without
 // ever making its window.

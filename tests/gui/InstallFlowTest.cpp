@@ -228,7 +228,8 @@ TEST_F(InstallFlow, YesAfterTheInstallDemonstratesTheInstalledCalculator) {
     EXPECT_EQ(WaitForSingleObject(process, Patience), WAIT_OBJECT_0) << "Stop Demo closes the calculator";
     CloseHandle(process);
     ASSERT_TRUE(WaitUntil([demo] { return !IsWindow(demo); }));
-    EXPECT_EQ(Setting("Syntax"), "263") << "the settings the install wrote are back";
+    // The installer puts them back once it has seen the calculator end.
+    EXPECT_TRUE(WaitUntil([] { return Setting("Syntax") == "263"; })) << "the settings the install wrote are back";
     EXPECT_EQ(Setting("Trig"), "0");
     EXPECT_EQ(Setting("Exit Style"), "");
     EXPECT_FALSE(Exists(WindowsDirectory() + "\\pxuser.ini"));

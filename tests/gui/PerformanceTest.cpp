@@ -19,6 +19,7 @@
 #include "resources/ids.h"
 #include "tests/gui/CalculatorSession.h"
 #include "tests/gui/PellixDriver.h"
+#include "tests/gui/RecoveryFiles.h"
 
 // After the Win32 headers it builds on.
 #include <psapi.h>
@@ -426,20 +427,20 @@ TEST(Performance, BatchesOfEntriesAgainstTenPastedNumbers) {
 // The entry value the calculator's recovery file holds; NaN while there is
 // no whole file.
 double KeptEntry() {
-    std::FILE* in = std::fopen((harness::RecoveryFolder() + "recovery.tap").c_str(), "rb");
-    if (!in) return std::nan("");
     RecoveredTape kept;
-    const bool read = RecoveryImage::Read(in, kept);
-    std::fclose(in);
-    return read ? kept.entry.value.Value() : std::nan("");
+    return recovery_test::ReadKept(recovery_test::RecoveryFile(), kept) ? kept.entry.value.Value() : std::nan("");
 }
 
-// Waits, polling as fast as the file can be read, until the recovery file
-// holds `entry`; returns that moment, or a negative value on time-out.
+// Waits until the recovery file holds `entry`, reading it about every
+// millisecond (a reader that never lets go of the file would keep the
+// calculator from replacing it); returns that moment, or a negative value on
+// time-out.
 double KeptAt(double entry) {
     const double start = Now();
-    while (KeptEntry() != entry)
+    while (KeptEntry() != entry) {
         if (Now() - start > harness::Patience) return -1;
+        Sleep(1);
+    }
     return Now();
 }
 

@@ -14,14 +14,15 @@
 #include "tape/RecoveryImage.h"
 #include "tape/TapeFileFormat.h"
 #include "tests/gui/PellixDriver.h"
+#include "tests/gui/RecoveryFiles.h"
 
 using namespace pellix_test;
+using namespace recovery_test;
 
 namespace {
 
 const char Question[] = "Pellix did not close normally. Restore the tape you were working on?";
 
-std::string RecoveryFile(const char* name = "recovery.tap") { return harness::RecoveryFolder() + name; }
 std::string TapeFile() { return harness::WindowsDirectory() + "\\kept.px"; }
 bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
@@ -30,16 +31,6 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
     ASSERT_NE(out, nullptr) << path;
     std::fwrite(bytes.data(), 1, bytes.size(), out);
     std::fclose(out);
-}
-
-// The recovery file as the program wrote it; false while there is none or it
-// is not whole.
-bool ReadKept(const std::string& path, RecoveredTape& out) {
-    std::FILE* in = std::fopen(path.c_str(), "rb");
-    if (!in) return false;
-    const bool read = RecoveryImage::Read(in, out);
-    std::fclose(in);
-    return read;
 }
 
 // Waits until the program keeps `lines` tape lines and the entry `entry`.
@@ -199,6 +190,76 @@ TEST_F(Recovery, ADamagedFileIsReportedKeptAsideAndTheTapeStartsEmpty) {
     EXPECT_EQ(pellix.LineCount(), 0);
     EXPECT_EQ(harness::ReadFile(RecoveryFile("recovery.bad")), damaged);
     EXPECT_FALSE(Exists(RecoveryFile()));
+    ASSERT_TRUE(pellix.Close());
+}
+
+// Watches the recovery folder and counts the times a whole file was moved in
+// as recovery.tap.
+class RecoveryWrites {
+public:
+    RecoveryWrites()
+        : folder_(CreateFileA(harness::RecoveryFolder().c_str(), FILE_LIST_DIRECTORY,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OVERLAPPED, nullptr)),
+          event_(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {
+        overlapped_.hEvent = event_;
+        Watch();
+    }
+    ~RecoveryWrites() {
+        CancelIo(folder_);
+        CloseHandle(event_);
+        CloseHandle(folder_);
+    }
+    bool Watching() const { return watching_; }
+    // The moves seen so far.
+    int Count() {
+        DWORD bytes = 0;
+        while (watching_ && GetOverlappedResult(folder_, &overlapped_, &bytes, FALSE)) {
+            for (std::size_t at = 0; bytes;) {
+                const auto* change = reinterpret_cast<const FILE_NOTIFY_INFORMATION*>(buffer_ + at);
+                const std::wstring name(change->FileName, change->FileNameLength / sizeof(WCHAR));
+                if (change->Action == FILE_ACTION_RENAMED_NEW_NAME && name == L"recovery.tap") ++moves_;
+                if (!change->NextEntryOffset) break;
+                at += change->NextEntryOffset;
+            }
+            Watch();
+        }
+        return moves_;
+    }
+
+private:
+    void Watch() {
+        ResetEvent(event_);
+        watching_ = ReadDirectoryChangesW(folder_, buffer_, sizeof buffer_, FALSE, FILE_NOTIFY_CHANGE_FILE_NAME,
+                                          nullptr, &overlapped_, nullptr) != 0;
+    }
+
+    HANDLE folder_;
+    HANDLE event_;
+    OVERLAPPED overlapped_{};
+    alignas(DWORD) unsigned char buffer_[64 * 1024];
+    bool watching_ = false;
+    int moves_ = 0;
+};
+
+// A paste of 300 numbers changes the tape 300 times and is kept with one
+// write, as the windows are brought up to date once.
+TEST_F(Recovery, APasteOfManyNumbersIsKeptInOneWrite) {
+    Pellix pellix;
+    ASSERT_TRUE(pellix.Start());
+    pellix.Type("1+");
+    ASSERT_TRUE(WaitForKept(RecoveryFile(), 1, 1));
+    RecoveryWrites writes;
+    ASSERT_TRUE(writes.Watching());
+    std::string numbers;
+    for (int n = 1; n <= 300; ++n) numbers += std::to_string(n) + "\r\n";
+    ASSERT_TRUE(harness::SetClipboardText(numbers));
+    pellix.Command(IDM_PASTE);
+    ASSERT_TRUE(WaitForKept(RecoveryFile(), 300, 45151));
+    pellix.Type("2");
+    ASSERT_TRUE(WaitForKept(RecoveryFile(), 300, 2));
+    EXPECT_TRUE(harness::WaitUntil([&] { return writes.Count() >= 2; }));
+    EXPECT_EQ(writes.Count(), 2) << "one write for the paste, one for the key after it";
     ASSERT_TRUE(pellix.Close());
 }
 

@@ -240,23 +240,28 @@ TEST_F(CrashRecoveryTest, AfterARestoreTheFirstChangeReplacesTheFile) {
     }
 }
 
-TEST_F(CrashRecoveryTest, AFileThatCannotBeWrittenIsReportedOnceAndTriedAgain) {
+// A failure now and then (a reader holding the old file) goes unreported; a
+// file that stays unwritable is reported once.
+TEST_F(CrashRecoveryTest, AFileThatCannotBeWrittenIsTriedAgainAndReportedOnce) {
     FolderHost host(locks, folder);
     CrashRecovery recovery(host);
     ASSERT_TRUE(recovery.Claim());
     recovery.Keep(TapeImage(1), 0);
-    host.failMoves = true;
-    recovery.Keep(TapeImage(2), 0x10);
-    recovery.Keep(TapeImage(3), 0x10);
+    for (int change = 2; change <= 6; ++change) {
+        host.failMoves = change != 4;
+        recovery.Keep(TapeImage(change), 0x10);
+    }
+    EXPECT_TRUE(notice.boxes.empty()) << "two failures, a success, two failures";
+    for (int change = 7; change <= 9; ++change) recovery.Keep(TapeImage(change), 0x10);
     ASSERT_EQ(notice.boxes.size(), 1u);
     EXPECT_EQ(notice.boxes[0].style, NoticeStyle::IconWarning);
     EXPECT_NE(notice.boxes[0].text.find(folder + "recovery.tap"), std::string::npos);
     EXPECT_EQ(Files(), std::vector<std::string>{"recovery.tap"}) << "no temporary file is left";
-    EXPECT_EQ(Contents("recovery.tap"), TapeImage(1)) << "the last whole file stays";
+    EXPECT_EQ(Contents("recovery.tap"), TapeImage(4)) << "the last whole file stays";
 
     host.failMoves = false;
-    recovery.Keep(TapeImage(3), 0x10);
-    EXPECT_EQ(Contents("recovery.tap"), TapeImage(3));
+    recovery.Keep(TapeImage(9), 0x10);
+    EXPECT_EQ(Contents("recovery.tap"), TapeImage(9));
 }
 
 TEST_F(CrashRecoveryTest, ANormalEndLeavesNoFile) {

@@ -60,6 +60,7 @@ TEST_P(NumberFieldTyping, ShowsAndReadsTheTypedNumber) {
     Type(field, c.keys);
 
     EXPECT_EQ(control.Display(), c.display);
+    EXPECT_DOUBLE_EQ(field.TypedValue(), c.value) << "read from the typed text, before GetValue keeps it";
     EXPECT_DOUBLE_EQ(field.GetValue(), c.value);
     EXPECT_EQ(notice.beeps, 0);
 }
@@ -299,6 +300,19 @@ TEST_F(NumberFieldTest, GetValueCommitsARunningEdit) {
     EXPECT_TRUE(field.changed);
     EXPECT_EQ(control.ends, std::vector<bool>{true});
     EXPECT_EQ(field.GetText(), "1234.5");
+}
+
+// The value kept for the next start is read while the user edits: the edit
+// runs on, and its text is not taken yet.
+TEST_F(NumberFieldTest, TypedValueLeavesARunningEditAlone) {
+    NumberField field(3);
+    RecordingEntryControl control(field);
+    control.editing = true;
+    control.text = "1,234.5";
+
+    EXPECT_DOUBLE_EQ(field.TypedValue(), 3);
+    EXPECT_TRUE(control.ends.empty());
+    EXPECT_FALSE(field.changed);
 }
 
 TEST_F(NumberFieldTest, SetValueDiscardsARunningEditAndClearsChanged) {
