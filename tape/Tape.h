@@ -186,10 +186,11 @@ public:
     // True when the tape holds exactly the snapshot's lines: the same values
     // in the same units, operator columns and operator codes, in order.
     bool HoldsLines(const Snapshot& snapshot) const;
-    // Puts the snapshot back. Any in-place edit is dropped, the lines are made
-    // again from the copies and a shown list box is refilled once, with the
-    // same lines selected and the same top line (the newest lines when the
-    // tape was hidden then). The file's name and flags are left alone.
+    // Puts the snapshot back. Any in-place edit is dropped, the lines that
+    // differ are made again from the copies and a shown list box is brought
+    // up to date with redrawing off, with the same lines selected and the
+    // same top line (the newest lines when the tape was hidden then), and
+    // repainted once. The file's name and flags are left alone.
     void Restore(const Snapshot& snapshot);
     // How many saves wrote the whole file (WriteTape) since the start.
     unsigned SaveCount() const { return saveCount; }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,7 @@ public:
         memory.AttachIndicator(&indicator);
         trig.AttachControls(&trigControls);
         SelectSyntax(syntaxId);
+        entry.Refresh();  // the entry line shows its 0, as the window does
         // The main window answers the request as the command it is.
         host.onRecalculation = [this] { Act(Label::Edit, [this] { engine->Recalculate(); }); };
         ActiveUndoRecorder = &recorder;
@@ -110,6 +112,13 @@ public:
     void SaveAs(const char* name) {
         ASSERT_EQ(tape.file.SetPath(PathOf(name).c_str()), 1);
         tape.WriteTape(0);
+    }
+
+    // The list box shows exactly the tape's lines, in order.
+    bool ListBoxHoldsTheLines() const {
+        std::vector<LineId> ids;
+        for (const auto& line : tape.Lines()) ids.push_back(Tape::IdOf(line.get()));
+        return ids == tape.box.items && tape.box.selected.size() == ids.size();
     }
 
     View Look() const {
@@ -299,7 +308,7 @@ TEST_P(UndoSteps, UndoAndRedoGiveBackTheDocumentOnEitherSide) {
     EXPECT_STREQ(rig.recorder.History().RedoLabel(), c.label);
     ASSERT_TRUE(rig.recorder.Redo());
     EXPECT_EQ(rig.Look(), after);
-    EXPECT_EQ(rig.tape.box.items.size(), static_cast<std::size_t>(rig.tape.Count()));
+    EXPECT_TRUE(rig.ListBoxHoldsTheLines());
 
     // Undone again, the document goes on as one that never saw the change.
     ASSERT_TRUE(rig.recorder.Undo());
@@ -425,6 +434,68 @@ TEST_F(UndoHistoryTest, AnEditOpenAcrossActionsIsOneStepBackToTheLineBeforeIt) {
     EXPECT_STREQ(rig.recorder.History().UndoLabel(), Label::Edit);
     ASSERT_TRUE(rig.recorder.Undo());
     EXPECT_EQ(rig.Look().lines, before.lines);
+}
+
+// A long run of random changes on a tape that is full and rolls over, with
+// undos and redos in between: every undo and redo must give back the
+// document as it was on that side of its step, whatever came before.
+TEST_F(UndoHistoryTest, RandomChangesOnAFullTapeComeBackInAnyOrder) {
+    for (std::uint16_t syntaxId : {SyntaxIds::Calculator, SyntaxIds::AddingMachine, SyntaxIds::Rpn}) {
+        SCOPED_TRACE("syntax " + std::to_string(syntaxId));
+        UndoRig rig(syntaxId, directory);
+        std::string numbers;
+        for (int n = 1; n <= 296; ++n) numbers += std::to_string(n) + "\n";
+        std::vector<View> past{rig.Look()};
+        Paste(rig, numbers.c_str());
+        std::vector<View> future;
+        int walked = 0;
+        std::mt19937 random(syntaxId);  // the same run on every machine
+        auto line = [&] { return static_cast<int>(random() % static_cast<unsigned>(std::max(rig.tape.Count(), 1))); };
+        for (int round = 0; round < 600; ++round) {
+            const unsigned choice = random() % 100;
+            if (choice < 40) {
+                const bool redo = choice >= 25;
+                std::vector<View>& from = redo ? future : past;
+                std::vector<View>& to = redo ? past : future;
+                const View now = rig.Look();
+                if (!(redo ? rig.recorder.Redo() : rig.recorder.Undo())) continue;
+                ASSERT_FALSE(from.empty());
+                EXPECT_EQ(rig.Look(), from.back()) << (redo ? "redo" : "undo") << " in round " << round;
+                from.pop_back();
+                to.push_back(now);
+                ++walked;
+                ASSERT_TRUE(rig.ListBoxHoldsTheLines());
+                continue;
+            }
+            if (choice < 60 && rig.tape.Count() > 0) rig.Select({line()});
+            const int changes = rig.historyChanges;
+            const View before = rig.Look();
+            if (choice < 47)
+                rig.Act(Label::Delete, [&] { rig.tape.DeleteSelected(); });
+            else if (choice < 52)
+                rig.Act(Label::InsertLine, [&] { rig.tape.Insert(std::make_unique<TapeLine>(0.0, TapeOpBlank, 0, ' ')); });
+            else if (choice < 56)
+                Paste(rig, "5\n6 x\n");
+            else if (choice < 59)
+                rig.Act(Label::Reuse, [&] { rig.engine->Input('u'); });
+            else if (choice == 59)
+                rig.Act(Label::Clear, [&] {
+                    rig.tape.Clear(true);
+                    rig.engine->ClearAll();
+                });
+            else
+                rig.Keys(std::string(1, "1234567+-x=T%E"[random() % 14]));
+            rig.Select({});
+            ASSERT_TRUE(rig.ListBoxHoldsTheLines());
+            if (rig.historyChanges == changes) continue;
+            // A change was recorded: it drops the redo steps and, past the
+            // bound, the oldest one.
+            past.push_back(before);
+            if (past.size() > UndoHistory::Capacity) past.erase(past.begin());
+            future.clear();
+        }
+        EXPECT_GT(walked, 150);
+    }
 }
 
 }  // namespace
