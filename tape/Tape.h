@@ -209,7 +209,8 @@ private:
 
 public:
     // The tape file's name, stream and flags. Its modified flag is set only by
-    // Append and Insert, and cleared by Clear, loading and saving.
+    // Append and Insert, and cleared by Clear, loading and saving; Undo and
+    // Redo put it back as it was, or set it when they go past a save.
     FileSpec file;
 
 private:

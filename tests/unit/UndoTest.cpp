@@ -179,6 +179,10 @@ void EditOperator(UndoRig& rig, char op) {
     rig.Act(Label::Edit, [&] { rig.engine->Recalculate(); });
 }
 
+void InsertLine(UndoRig& rig) {
+    rig.Act(Label::InsertLine, [&] { rig.tape.Insert(std::make_unique<TapeLine>(0.0, TapeOpBlank, 0, ' ')); });
+}
+
 void Paste(UndoRig& rig, const char* text) {
     rig.Act(Label::Paste, [&] {
         rig.engine->EnterData(text, std::char_traits<char>::length(text) + 1, 1, EntrySource::Paste);
@@ -218,9 +222,7 @@ const StepCase StepCases[] = {
     {"EditOfAnOperator", SyntaxIds::AddingMachine, [](UndoRig& r) { r.Keys("5+7+3+T"); r.Select({1}); },
      Label::Edit, [](UndoRig& r) { EditOperator(r, '-'); }, "4+T"},
     {"InsertLine", SyntaxIds::Calculator, [](UndoRig& r) { r.Keys("5+7+3+"); r.Select({1}); }, Label::InsertLine,
-     [](UndoRig& r) {
-         r.Act(Label::InsertLine, [&] { r.tape.Insert(std::make_unique<TapeLine>(0.0, TapeOpBlank, 0, ' ')); });
-     },
+     InsertLine,
      "1="},
     {"DeleteOfSelectedLines", SyntaxIds::AddingMachine, [](UndoRig& r) { r.Keys("5+7+3+4+T2+"); r.Select({1, 3}); },
      Label::Delete, [](UndoRig& r) { r.Act(Label::Delete, [&] { r.tape.DeleteSelected(); }); }, "3+T"},
@@ -252,7 +254,12 @@ const StepCase StepCases[] = {
          ASSERT_TRUE(RecordFigures(*r.engine, FinanceKind::Loan, figures));
      },
      "1="},
-    {"NewForgetsTheFileName", SyntaxIds::Calculator, [](UndoRig& r) { r.Keys("5+7+"); r.SaveAs("named.px"); r.Keys("1+"); },
+    {"NewForgetsTheFileName", SyntaxIds::Calculator,
+     [](UndoRig& r) {
+         r.Keys("5+7+");
+         r.SaveAs("named.px");
+         r.Keys("1+");
+     },
      Label::New,
      [](UndoRig& r) {
          r.Act(Label::New, [&] {
@@ -276,7 +283,10 @@ const StepCase StepCases[] = {
          r.Act(Label::New, [&] { r.tape.NewTape(); });
          r.Keys("8x");
      },
-     Label::Open, [](UndoRig& r) { r.Act(Label::Open, [&] { ASSERT_TRUE(r.engine->ImportFile(r.PathOf("other.px").c_str())); }); },
+     Label::Open,
+     [](UndoRig& r) {
+         r.Act(Label::Open, [&] { ASSERT_TRUE(r.engine->ImportFile(r.PathOf("other.px").c_str())); });
+     },
      "2="},
 };
 
@@ -473,7 +483,7 @@ TEST_F(UndoHistoryTest, RandomChangesOnAFullTapeComeBackInAnyOrder) {
             if (choice < 47)
                 rig.Act(Label::Delete, [&] { rig.tape.DeleteSelected(); });
             else if (choice < 52)
-                rig.Act(Label::InsertLine, [&] { rig.tape.Insert(std::make_unique<TapeLine>(0.0, TapeOpBlank, 0, ' ')); });
+                InsertLine(rig);
             else if (choice < 56)
                 Paste(rig, "5\n6 x\n");
             else if (choice < 59)
