@@ -25,6 +25,22 @@ protected:
     bool Selected(int index) const { return SendMessageA(pellix.TapeList(), LB_GETSEL, index, 0) > 0; }
     std::string UndoItem() const { return pellix.probe->Text(IDM_UNDO); }
     std::string RedoItem() const { return pellix.probe->Text(IDM_REDO); }
+    // Alt+E opens the Edit menu as the user opens it; Esc closes it again.
+    void OpenEditMenuForAScreenshot() const {
+        auto openMenus = [this] {
+            int open = 0;
+            for (HWND menu : WindowsOfProcess(pellix.program.Id(), "#32768")) open += IsWindowVisible(menu) ? 1 : 0;
+            return open;
+        };
+        pellix.Press({VK_MENU}, 'E', /*waitUntilHandled=*/false);
+        ASSERT_TRUE(WaitUntil([&] { return openMenus() > 0; }));
+        pellix.probe->WaitForPainted();
+        Screenshot("undo-edit-menu");
+        pellix.Press({}, VK_ESCAPE, false);
+        pellix.Press({}, VK_ESCAPE, false);
+        ASSERT_TRUE(WaitUntil([&] { return openMenus() == 0; }));
+        pellix.Settle();
+    }
 };
 
 TEST_F(Undo, ADeleteComesBackWithItsSelectionAndGoesAgain) {
@@ -121,6 +137,7 @@ TEST_F(Undo, TheEditMenuNamesTheStepAndGraysWithoutOne) {
     EXPECT_TRUE(pellix.probe->Grayed(IDM_REDO));
     pellix.PostChar(23);  // Ctrl+W: saving the settings is no step
     EXPECT_EQ(UndoItem(), "&Undo Insert Line\tCtrl+Z");
+    OpenEditMenuForAScreenshot();
 
     pellix.Command(IDM_UNDO);
     EXPECT_EQ(pellix.LineCount(), 0);
