@@ -30,6 +30,13 @@ std::size_t LinesBefore(const Lines& lines, const TapeLine& first) {
     }
     return 0;
 }
+// A line made again from its copy, with its display text made anew when it
+// is drawn: the decimals or the locale may have changed since the copy.
+std::unique_ptr<TapeLine> FreshCopy(const TapeLine& copy) {
+    auto line = std::make_unique<TapeLine>(copy);
+    line->value.Set(line->value.Value());
+    return line;
+}
 }  // namespace
 
 Tape::Snapshot Tape::TakeSnapshot() const {
@@ -84,7 +91,7 @@ void Tape::Restore(const Snapshot& snapshot) {
             }
         } else if (returning) {
             for (std::size_t i = 0; i < returning; ++i) {
-                auto line = std::make_unique<TapeLine>(copies[i]);
+                std::unique_ptr<TapeLine> line = FreshCopy(copies[i]);
                 const LineId id = IdOf(line.get());
                 Place(std::next(lines.begin(), static_cast<long>(i)), std::move(line));
                 if (box) box->InsertItem(static_cast<int>(i), id);
@@ -109,7 +116,7 @@ void Tape::Restore(const Snapshot& snapshot) {
         if (box) box->DeleteItem(static_cast<int>(head));
     }
     for (std::size_t i = head; i < end; ++i) {
-        auto line = std::make_unique<TapeLine>(copies[i]);
+        std::unique_ptr<TapeLine> line = FreshCopy(copies[i]);
         const LineId id = IdOf(line.get());
         Place(to, std::move(line));
         if (box) box->InsertItem(static_cast<int>(i), id);

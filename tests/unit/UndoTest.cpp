@@ -396,6 +396,19 @@ TEST_F(UndoHistoryTest, AStepTakenInAnotherSyntaxBringsItsSyntaxBack) {
     EXPECT_EQ(rig.control.Display(), "7");
 }
 
+TEST_F(UndoHistoryTest, LinesPutBackShowTheDecimalsInForceNow) {
+    UndoRig rig(SyntaxIds::Calculator, directory);
+    rig.Keys("2/3=");
+    rig.Look();  // the lines are drawn with the decimals as needed
+    rig.Select({0});
+    rig.Act(Label::Delete, [&] { rig.tape.DeleteSelected(); });
+    // Decimals 2, as the menu sets them and the tape shows them again.
+    Decimals = 2;
+    for (const auto& line : rig.tape.Lines()) line->value.Set(line->value.Value());
+    ASSERT_TRUE(rig.recorder.Undo());
+    EXPECT_STREQ(rig.tape.Lines().front()->value.Text(), "2.00");
+}
+
 // The changed flag after each action, against the saved file.
 TEST_F(UndoHistoryTest, TheChangedFlagFollowsTheSavedTape) {
     UndoRig rig(SyntaxIds::Calculator, directory);
