@@ -228,6 +228,10 @@ private:
     LineList::iterator FindPosition(const TapeLine* line);
     bool CanSelectByCommand() const;
 
+    // Undo (tape/TapeUndo.cpp): makes the lines those of the copies where
+    // they differ, and the items of `box` (null: none) with them.
+    void ReplaceLines(const std::vector<TapeLine>& copies, TapeListBox* box);
+
     // The list box while it takes changes line by line: null while hidden
     // and during a batch.
     TapeListBox* LiveListBox() const { return batchDepth ? nullptr : listBox; }

@@ -65,12 +65,9 @@ bool Tape::HoldsLines(const Snapshot& snapshot) const {
     return true;
 }
 
-
-// Lines alike at both ends stay, with their list box items; only the
-// stretch between them is replaced, so a step over one entry touches one
-// item even of a full tape. A full tape rolls (an entry drops its first
-// line), so lines that were dropped or that come back at the front are
-// taken first and the rest lines up again.
+// Under Wine most of an undo's time goes into the list box taking a new
+// count of items: about 9 ms on a full tape, whether redrawing is off or on
+// meanwhile. Finding the lines that differ and copying them is small.
 void Tape::Restore(const Snapshot& snapshot) {
     const bool wasEditing = editingLine != nullptr;
     editor.reset();
@@ -79,8 +76,31 @@ void Tape::Restore(const Snapshot& snapshot) {
     firstInsertedGone = false;
     TapeListBox* box = LiveListBox();
     if (box) box->SetRedraw(false);
+    ReplaceLines(snapshot.lines, box);
+    position = std::next(lines.begin(), std::min(std::max(snapshot.position, 0), Count()));
+    afterTotal = snapshot.afterTotal;
+    if (!box) return;
 
-    const std::vector<TapeLine>& copies = snapshot.lines;
+    box->SetSelected(false, -1);
+    for (int index : snapshot.selected)
+        if (index < Count()) box->SetSelected(true, index);
+    // The top line came from the list box when it held these lines.
+    if (snapshot.topIndex >= 0)
+        box->SetTopIndex(snapshot.topIndex);
+    else
+        ShowNewestLines();
+    box->SetRedraw(true);
+    box->Repaint();
+    host.SetSelectionFlag(box->SelectedCount() > 0);
+    if (wasEditing) host.FocusMainWindow();
+}
+
+// Lines alike at both ends stay, with their list box items; only the
+// stretch between them is replaced, so a step over one entry touches one
+// item even of a full tape. A full tape rolls (an entry drops its first
+// line), so lines that were dropped or that come back at the front are
+// taken first and the rest lines up again.
+void Tape::ReplaceLines(const std::vector<TapeLine>& copies, TapeListBox* box) {
     if (!lines.empty() && !copies.empty() && !SameLine(*lines.front(), copies.front())) {
         const std::size_t dropped = LinesBefore(lines, copies.front());
         const std::size_t returning = LinesBefore(copies, *lines.front());
@@ -89,7 +109,7 @@ void Tape::Restore(const Snapshot& snapshot) {
                 Erase(lines.begin());
                 if (box) box->DeleteItem(0);
             }
-        } else if (returning) {
+        } else {
             for (std::size_t i = 0; i < returning; ++i) {
                 std::unique_ptr<TapeLine> line = FreshCopy(copies[i]);
                 const LineId id = IdOf(line.get());
@@ -121,20 +141,4 @@ void Tape::Restore(const Snapshot& snapshot) {
         Place(to, std::move(line));
         if (box) box->InsertItem(static_cast<int>(i), id);
     }
-    position = std::next(lines.begin(), std::min(std::max(snapshot.position, 0), Count()));
-    afterTotal = snapshot.afterTotal;
-    if (!box) return;
-
-    box->SetSelected(false, -1);
-    for (int index : snapshot.selected)
-        if (index < Count()) box->SetSelected(true, index);
-    // The top line came from the list box when it held these lines.
-    if (snapshot.topIndex >= 0)
-        box->SetTopIndex(snapshot.topIndex);
-    else
-        ShowNewestLines();
-    box->SetRedraw(true);
-    box->Repaint();
-    host.SetSelectionFlag(box->SelectedCount() > 0);
-    if (wasEditing) host.FocusMainWindow();
 }
