@@ -45,7 +45,7 @@ void UndoRecorder::End() {
 }
 
 bool UndoRecorder::Undo() {
-    if (depth > 0) return false;
+    if (depth > 0 || history.UndoCount() == 0) return false;
     DocumentState state = Capture();
     bool renames = false;
     if (!history.Undo(state, renames)) return false;
@@ -54,7 +54,7 @@ bool UndoRecorder::Undo() {
 }
 
 bool UndoRecorder::Redo() {
-    if (depth > 0) return false;
+    if (depth > 0 || history.RedoCount() == 0) return false;
     DocumentState state = Capture();
     bool renames = false;
     if (!history.Redo(state, renames)) return false;

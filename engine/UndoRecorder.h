@@ -53,11 +53,12 @@ public:
     UndoRecorder(Tape& tape, NumberField& entry, UndoHost& host);
 
     // Puts the document back as it was before the newest step (after the
-    // newest undone step), switching back to the syntax it was in. The tape
-    // then counts as changed unless the state put back dates from after the
-    // last save: undoing or redoing past a save is a change of the saved
-    // tape. False, with nothing changed, when there is no such step or an
-    // action is still running.
+    // newest undone step), switching back to the syntax it was in. The
+    // changed flag put back is the one the state had when it was taken since
+    // the last save; a state from before the last save counts as changed, as
+    // undoing or redoing past a save changes the saved tape. False, with
+    // nothing changed, when there is no such step or an action is still
+    // running.
     bool Undo();
     bool Redo();
 
