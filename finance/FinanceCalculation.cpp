@@ -5,7 +5,7 @@
 #include "engine/CalcState.h"
 #include "engine/Syntax.h"
 #include "engine/SyntaxGlobals.h"
-#include "engine/UndoRecorder.h"
+#include "tape/UndoRecorder.h"
 #include "finance/FinanceFormulas.h"
 #include "framework/Notice.h"
 #include "resources/ids.h"

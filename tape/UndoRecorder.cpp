@@ -1,4 +1,4 @@
-#include "engine/UndoRecorder.h"
+#include "tape/UndoRecorder.h"
 
 #include <utility>
 

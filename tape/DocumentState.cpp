@@ -1,4 +1,4 @@
-#include "engine/DocumentState.h"
+#include "tape/DocumentState.h"
 
 DocumentState DocumentState::Capture(const Tape& tape, const Syntax& engine, const NumberField& entry) {
     DocumentState state;
