@@ -1,7 +1,7 @@
 // Undo and Redo on the real program, with Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z
 // pressed as a user presses them: a Delete, an in-place edit with the
-// recalculation it caused, a pasted batch and a Clear come back with the
-// entry line and the selection they had, and go again; the Edit menu names
+// recalculation it caused, a pasted batch, a Clear and financial results
+// come back with the entry line and the selection they had, and go again; the Edit menu names
 // the step each item would take and grays an item without one; the demo lock
 // keeps the keys out.
 #include "tests/gui/PellixDriver.h"
@@ -121,6 +121,31 @@ TEST_F(Undo, AClearedTapeComesBackWhole) {
     EXPECT_EQ(RedoItem(), "&Redo Clear\tCtrl+Y");
     pellix.Type("=");
     EXPECT_EQ(pellix.Entry(), "14");
+}
+
+// The calculator records on the tape each time Calculate is pressed while it
+// is open: each result is a step of its own.
+TEST_F(Undo, EachFinancialResultRecordedOnTheTapeIsAStep) {
+    pellix.Type("100000");
+    PostMessageA(pellix.main, WM_CHAR, 'P', 1);
+    HWND loan = WaitForDialog(pellix.program.Id());
+    ASSERT_NE(loan, nullptr);
+    PressButtonAndWait(loan, IDOK);  // Calculate, with Record on Tape on
+    const int once = pellix.LineCount();
+    ASSERT_GT(once, 0);
+    PressButtonAndWait(loan, IDOK);
+    ASSERT_GT(pellix.LineCount(), once);
+    PressButton(loan, IDCANCEL);
+    ASSERT_TRUE(WaitForNoDialog(pellix.program.Id()));
+    pellix.Settle();
+    EXPECT_EQ(UndoItem(), "&Undo Record\tCtrl+Z");
+
+    CtrlZ();
+    EXPECT_EQ(pellix.LineCount(), once);
+    CtrlZ();
+    EXPECT_EQ(pellix.LineCount(), 0);
+    EXPECT_EQ(pellix.Entry(), "100,000");
+    EXPECT_TRUE(pellix.probe->Grayed(IDM_UNDO));
 }
 
 TEST_F(Undo, TheEditMenuNamesTheStepAndGraysWithoutOne) {
