@@ -10,7 +10,7 @@ namespace {
 // The calculator's engine with a recorder, as the main window has it.
 class RecordedRig final : public UndoHost {
 public:
-    RecordedRig() : rig(SyntaxIds::Calculator), recorder(rig.tape, rig.entry, *this) {
+    RecordedRig() : rig(SyntaxIds::Calculator), recorder(rig.tape, rig.entry, rig.trig, *this) {
         while (rig.tape.Count() < TapeCapacity) rig.Keys("1234.5+67.25x3=");
     }
     Syntax& Engine() override { return *rig.engine; }

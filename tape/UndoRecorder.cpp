@@ -14,9 +14,10 @@ UndoRecorder::Step::~Step() {
     if (recorder) recorder->End();
 }
 
-UndoRecorder::UndoRecorder(Tape& tape, NumberField& entry, UndoHost& host) : tape(tape), entry(entry), host(host) {}
+UndoRecorder::UndoRecorder(Tape& tape, NumberField& entry, TrigBar& trig, UndoHost& host)
+    : tape(tape), entry(entry), trig(trig), host(host) {}
 
-DocumentState UndoRecorder::Capture() const { return DocumentState::Capture(tape, host.Engine(), entry); }
+DocumentState UndoRecorder::Capture() const { return DocumentState::Capture(tape, host.Engine(), entry, trig); }
 
 void UndoRecorder::Begin(const char* stepLabel) {
     if (depth++ > 0) {
@@ -78,5 +79,7 @@ void UndoRecorder::Apply(const DocumentState& state, bool renames) {
     file.modified = state.saveCount == tape.SaveCount() ? state.modified : 1;
     entry.Restore(state.entry);
     host.Engine().Restore(state.engine);
+    if (trig.Inverse() != state.inverse) trig.Command(TrigId::Inv);
+    if (trig.Hyperbolic() != state.hyperbolic) trig.Command(TrigId::Hyp);
     host.HistoryChanged();
 }

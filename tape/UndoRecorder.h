@@ -50,7 +50,7 @@ public:
         UndoRecorder* recorder;
     };
 
-    UndoRecorder(Tape& tape, NumberField& entry, UndoHost& host);
+    UndoRecorder(Tape& tape, NumberField& entry, TrigBar& trig, UndoHost& host);
 
     // Puts the document back as it was before the newest step (after the
     // newest undone step), switching back to the syntax it was in. The
@@ -72,6 +72,7 @@ private:
 
     Tape& tape;
     NumberField& entry;
+    TrigBar& trig;
     UndoHost& host;
     UndoHistory history;
     int depth = 0;

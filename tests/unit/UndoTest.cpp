@@ -41,13 +41,16 @@ struct View {
     std::vector<bool> selected;
     int topIndex;
     std::uint16_t syntaxId;
+    bool inverse;
+    bool hyperbolic;
     int modified;
     std::string path;
 
     bool operator==(const View& o) const {
         return lines == o.lines && entry == o.entry && typed == o.typed && registers == o.registers &&
                codes == o.codes && stack == o.stack && selected == o.selected && topIndex == o.topIndex &&
-               syntaxId == o.syntaxId && modified == o.modified && path == o.path;
+               syntaxId == o.syntaxId && inverse == o.inverse && hyperbolic == o.hyperbolic &&
+               modified == o.modified && path == o.path;
     }
 };
 
@@ -60,7 +63,8 @@ std::ostream& operator<<(std::ostream& out, const View& v) {
     for (double value : v.stack) out << " " << value;
     out << "; selected";
     for (bool each : v.selected) out << (each ? " 1" : " 0");
-    return out << "; top " << v.topIndex << "; syntax " << v.syntaxId << "; modified " << v.modified << "; path '"
+    return out << "; top " << v.topIndex << "; syntax " << v.syntaxId << "; inv " << v.inverse << " hyp "
+               << v.hyperbolic << "; modified " << v.modified << "; path '"
                << v.path << "'}";
 }
 
@@ -69,7 +73,7 @@ std::ostream& operator<<(std::ostream& out, const View& v) {
 class UndoRig final : public UndoHost {
 public:
     explicit UndoRig(std::uint16_t syntaxId, const std::string& directory)
-        : globals(syntaxId), directory(directory), tape(host), control(entry), recorder(tape, entry, *this) {
+        : globals(syntaxId), directory(directory), tape(host), control(entry), recorder(tape, entry, trig, *this) {
         AppContext::AppName = "Pellix";
         AppContext::FileExtension = "px";
         tape.exitStyle = 1;
@@ -139,6 +143,8 @@ public:
         v.selected = tape.box.selected;
         v.topIndex = tape.box.topIndex;
         v.syntaxId = SyntaxId;
+        v.inverse = trig.Inverse();
+        v.hyperbolic = trig.Hyperbolic();
         v.modified = tape.file.modified;
         v.path = tape.file.path.CStr();
         return v;
@@ -237,6 +243,13 @@ const StepCase StepCases[] = {
          });
      },
      "2="},
+    {"ClearKeyWithInvAndHyp", SyntaxIds::Calculator,
+     [](UndoRig& r) {
+         r.Keys("30+");
+         r.trig.Command(TrigId::Inv);
+         r.trig.Command(TrigId::Hyp);
+     },
+     Label::Entry, [](UndoRig& r) { r.Keys("\x1b"); }, "1="},
     {"PastedBatch", SyntaxIds::Calculator, [](UndoRig& r) { r.Keys("4+"); }, Label::Paste,
      [](UndoRig& r) { Paste(r, "10\n20 x\n3 =\n"); }, "1+1="},
     {"PasteInsertedBeforeASelectedLine", SyntaxIds::AddingMachine,
