@@ -61,7 +61,7 @@ MainWindow::MainWindow()
       numPad(*this),
       statBar(*this),
       trigBar(*this),
-      undo(tape, entryLine.Field(), *this) {}
+      undo(tape, entryLine.Field(), trigBar.State(), *this) {}
 
 MainWindow::~MainWindow() {
     if (ActiveUndoRecorder == &undo) ActiveUndoRecorder = nullptr;

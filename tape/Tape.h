@@ -190,10 +190,11 @@ public:
     // True when the tape holds exactly the snapshot's lines: the same values
     // in the same units, operator columns and operator codes, in order.
     bool HoldsLines(const Snapshot& snapshot) const;
-    // Puts the snapshot back. Any in-place edit is dropped, the lines are made
-    // again from the copies and a shown list box is refilled once, with the
-    // same lines selected and the same top line (the newest lines when the
-    // tape was hidden then). The file's name and flags are left alone.
+    // Puts the snapshot back. Any in-place edit is dropped, the lines that
+    // differ are made again from the copies and a shown list box is brought
+    // up to date with redrawing off, with the same lines selected and the
+    // same top line (the newest lines when the tape was hidden then), and
+    // repainted once. The file's name and flags are left alone.
     void Restore(const Snapshot& snapshot);
     // How many saves wrote the whole file (WriteTape) since the start.
     unsigned SaveCount() const { return saveCount; }
@@ -212,7 +213,8 @@ private:
 
 public:
     // The tape file's name, stream and flags. Its modified flag is set only by
-    // Append and Insert, and cleared by Clear, loading and saving.
+    // Append and Insert, and cleared by Clear, loading and saving; Undo and
+    // Redo put it back as it was, or set it when they go past a save.
     FileSpec file;
 
 private:
@@ -229,6 +231,10 @@ private:
     void Place(LineList::iterator before, std::unique_ptr<TapeLine> line);
     LineList::iterator FindPosition(const TapeLine* line);
     bool CanSelectByCommand() const;
+
+    // Undo (tape/TapeUndo.cpp): makes the lines those of the copies where
+    // they differ, and the items of `box` (null: none) with them.
+    void ReplaceLines(const std::vector<TapeLine>& copies, TapeListBox* box);
 
     // The list box while it takes changes line by line: null while hidden
     // and during a batch.

@@ -345,9 +345,10 @@ TEST(Performance, EditingLineOneOfAFullTape) {
     std::printf("[ PERF     ]   repainted runs: %s\n", List(painted).c_str());
 }
 
-// Undo puts a whole tape back, so its cost follows the tape, not the
-// history: on a full tape, a Delete of its first line undone and redone,
-// each timed from the command until everything is repainted.
+// Undo puts a tape back as it was, so its cost follows the tape, not the
+// history: on a full tape, a Delete of its first line, then its undo and its
+// redo, each timed from the command until everything is repainted. The
+// Delete is the floor: both change the list box's count of items.
 TEST(Performance, UndoAndRedoOnAFullTape) {
     calculator::Session calc;
     ASSERT_TRUE(calc.Start());
@@ -357,13 +358,13 @@ TEST(Performance, UndoAndRedoOnAFullTape) {
     HWND list = calc.TapeList();
 
     const int repetitions = 21;
-    std::vector<double> undos, redos;
+    std::vector<double> deletes, undos, redos;
     for (int rep = 0; rep < repetitions; ++rep) {
         SendMessageA(list, LB_SETSEL, FALSE, -1);
         SendMessageA(list, LB_SETSEL, TRUE, 0);
-        harness::SendCommand(calc.Main(), IDM_DELETE);
-        ASSERT_EQ(calc.TapeCount(), FullTape - 1);
         ASSERT_GE(PaintedAt(calc.Main()), 0);
+        deletes.push_back(TimeCommand(calc, IDM_DELETE));
+        ASSERT_EQ(calc.TapeCount(), FullTape - 1);
         undos.push_back(TimeCommand(calc, IDM_UNDO));
         ASSERT_EQ(calc.TapeCount(), FullTape);
         redos.push_back(TimeCommand(calc, IDM_REDO));
@@ -372,10 +373,12 @@ TEST(Performance, UndoAndRedoOnAFullTape) {
     }
     // The sum of 1 to 300 again, as before the first Delete.
     EXPECT_EQ(EntryDigits(calc), "45150");
-    std::printf("[ PERF     ] undo of a Delete on a tape of %d lines: %.2f ms median to repainted (target 16); "
-                "redo %.2f ms\n",
-                FullTape, Median(undos), Median(redos));
-    std::printf("[ PERF     ]   runs: undo %s; redo %s\n", List(undos).c_str(), List(redos).c_str());
+    std::printf("[ PERF     ] Delete of line 1 of %d: %.2f ms median to repainted (the floor)\n", FullTape,
+                Median(deletes));
+    std::printf("[ PERF     ] its undo: %.2f ms median to repainted, %.2f x the floor; its redo %.2f ms\n",
+                Median(undos), Median(undos) / Median(deletes), Median(redos));
+    std::printf("[ PERF     ]   runs: delete %s; undo %s; redo %s\n", List(deletes).c_str(), List(undos).c_str(),
+                List(redos).c_str());
 }
 
 // A batch of entries reaches the windows once, so 300 numbers cost little

@@ -1,7 +1,7 @@
 // Undo and Redo on the real program, with Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z
 // pressed as a user presses them: a Delete, an in-place edit with the
-// recalculation it caused, a pasted batch and a Clear come back with the
-// entry line and the selection they had, and go again; the Edit menu names
+// recalculation it caused, a pasted batch, a Clear and financial results
+// come back with the entry line and the selection they had, and go again; the Edit menu names
 // the step each item would take and grays an item without one; the demo lock
 // keeps the keys out.
 #include "tests/gui/PellixDriver.h"
@@ -25,6 +25,22 @@ protected:
     bool Selected(int index) const { return SendMessageA(pellix.TapeList(), LB_GETSEL, index, 0) > 0; }
     std::string UndoItem() const { return pellix.probe->Text(IDM_UNDO); }
     std::string RedoItem() const { return pellix.probe->Text(IDM_REDO); }
+    // Alt+E opens the Edit menu as the user opens it; Esc closes it again.
+    void OpenEditMenuForAScreenshot() const {
+        auto openMenus = [this] {
+            int open = 0;
+            for (HWND menu : WindowsOfProcess(pellix.program.Id(), "#32768")) open += IsWindowVisible(menu) ? 1 : 0;
+            return open;
+        };
+        pellix.Press({VK_MENU}, 'E', /*waitUntilHandled=*/false);
+        ASSERT_TRUE(WaitUntil([&] { return openMenus() > 0; }));
+        pellix.probe->WaitForPainted();
+        Screenshot("undo-edit-menu");
+        pellix.Press({}, VK_ESCAPE, false);
+        pellix.Press({}, VK_ESCAPE, false);
+        ASSERT_TRUE(WaitUntil([&] { return openMenus() == 0; }));
+        pellix.Settle();
+    }
 };
 
 TEST_F(Undo, ADeleteComesBackWithItsSelectionAndGoesAgain) {
@@ -107,6 +123,31 @@ TEST_F(Undo, AClearedTapeComesBackWhole) {
     EXPECT_EQ(pellix.Entry(), "14");
 }
 
+// The calculator records on the tape each time Calculate is pressed while it
+// is open: each result is a step of its own.
+TEST_F(Undo, EachFinancialResultRecordedOnTheTapeIsAStep) {
+    pellix.Type("100000");
+    PostMessageA(pellix.main, WM_CHAR, 'P', 1);
+    HWND loan = WaitForDialog(pellix.program.Id());
+    ASSERT_NE(loan, nullptr);
+    PressButtonAndWait(loan, IDOK);  // Calculate, with Record on Tape on
+    const int once = pellix.LineCount();
+    ASSERT_GT(once, 0);
+    PressButtonAndWait(loan, IDOK);
+    ASSERT_GT(pellix.LineCount(), once);
+    PressButton(loan, IDCANCEL);
+    ASSERT_TRUE(WaitForNoDialog(pellix.program.Id()));
+    pellix.Settle();
+    EXPECT_EQ(UndoItem(), "&Undo Record\tCtrl+Z");
+
+    CtrlZ();
+    EXPECT_EQ(pellix.LineCount(), once);
+    CtrlZ();
+    EXPECT_EQ(pellix.LineCount(), 0);
+    EXPECT_EQ(pellix.Entry(), "100,000");
+    EXPECT_TRUE(pellix.probe->Grayed(IDM_UNDO));
+}
+
 TEST_F(Undo, TheEditMenuNamesTheStepAndGraysWithoutOne) {
     EXPECT_EQ(UndoItem(), "&Undo\tCtrl+Z");
     EXPECT_EQ(RedoItem(), "&Redo\tCtrl+Y");
@@ -121,6 +162,7 @@ TEST_F(Undo, TheEditMenuNamesTheStepAndGraysWithoutOne) {
     EXPECT_TRUE(pellix.probe->Grayed(IDM_REDO));
     pellix.PostChar(23);  // Ctrl+W: saving the settings is no step
     EXPECT_EQ(UndoItem(), "&Undo Insert Line\tCtrl+Z");
+    OpenEditMenuForAScreenshot();
 
     pellix.Command(IDM_UNDO);
     EXPECT_EQ(pellix.LineCount(), 0);

@@ -10,13 +10,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/AddingMachineSyntax.h"
 #include "engine/CalculatorSyntax.h"
 #include "engine/RpnSyntax.h"
-#include "engine/UndoRecorder.h"
+#include "tape/UndoRecorder.h"
 #include "finance/FinanceCalculation.h"
 #include "framework/AppContext.h"
 #include "tests/unit/fakes/EngineRig.h"
@@ -40,13 +41,16 @@ struct View {
     std::vector<bool> selected;
     int topIndex;
     std::uint16_t syntaxId;
+    bool inverse;
+    bool hyperbolic;
     int modified;
     std::string path;
 
     bool operator==(const View& o) const {
         return lines == o.lines && entry == o.entry && typed == o.typed && registers == o.registers &&
                codes == o.codes && stack == o.stack && selected == o.selected && topIndex == o.topIndex &&
-               syntaxId == o.syntaxId && modified == o.modified && path == o.path;
+               syntaxId == o.syntaxId && inverse == o.inverse && hyperbolic == o.hyperbolic &&
+               modified == o.modified && path == o.path;
     }
 };
 
@@ -59,7 +63,8 @@ std::ostream& operator<<(std::ostream& out, const View& v) {
     for (double value : v.stack) out << " " << value;
     out << "; selected";
     for (bool each : v.selected) out << (each ? " 1" : " 0");
-    return out << "; top " << v.topIndex << "; syntax " << v.syntaxId << "; modified " << v.modified << "; path '"
+    return out << "; top " << v.topIndex << "; syntax " << v.syntaxId << "; inv " << v.inverse << " hyp "
+               << v.hyperbolic << "; modified " << v.modified << "; path '"
                << v.path << "'}";
 }
 
@@ -68,7 +73,7 @@ std::ostream& operator<<(std::ostream& out, const View& v) {
 class UndoRig final : public UndoHost {
 public:
     explicit UndoRig(std::uint16_t syntaxId, const std::string& directory)
-        : globals(syntaxId), directory(directory), tape(host), control(entry), recorder(tape, entry, *this) {
+        : globals(syntaxId), directory(directory), tape(host), control(entry), recorder(tape, entry, trig, *this) {
         AppContext::AppName = "Pellix";
         AppContext::FileExtension = "px";
         tape.exitStyle = 1;
@@ -77,6 +82,7 @@ public:
         memory.AttachIndicator(&indicator);
         trig.AttachControls(&trigControls);
         SelectSyntax(syntaxId);
+        entry.Refresh();  // the entry line shows its 0, as the window does
         // The main window answers the request as the command it is.
         host.onRecalculation = [this] { Act(Label::Edit, [this] { engine->Recalculate(); }); };
         ActiveUndoRecorder = &recorder;
@@ -112,6 +118,13 @@ public:
         tape.WriteTape(0);
     }
 
+    // The list box shows exactly the tape's lines, in order.
+    bool ListBoxHoldsTheLines() const {
+        std::vector<LineId> ids;
+        for (const auto& line : tape.Lines()) ids.push_back(Tape::IdOf(line.get()));
+        return ids == tape.box.items && tape.box.selected.size() == ids.size();
+    }
+
     View Look() const {
         View v;
         for (const auto& line : tape.Lines()) {
@@ -130,6 +143,8 @@ public:
         v.selected = tape.box.selected;
         v.topIndex = tape.box.topIndex;
         v.syntaxId = SyntaxId;
+        v.inverse = trig.Inverse();
+        v.hyperbolic = trig.Hyperbolic();
         v.modified = tape.file.modified;
         v.path = tape.file.path.CStr();
         return v;
@@ -168,6 +183,10 @@ void EditOperator(UndoRig& rig, char op) {
     rig.Act(nullptr, [&] { rig.tape.BeginLineEdit(); });
     rig.tape.SetLineEditor(std::unique_ptr<LineEditor>(RecordingLineEditor::Operator(' ', op, op, true)));
     rig.Act(Label::Edit, [&] { rig.engine->Recalculate(); });
+}
+
+void InsertLine(UndoRig& rig) {
+    rig.Act(Label::InsertLine, [&] { rig.tape.Insert(std::make_unique<TapeLine>(0.0, TapeOpBlank, 0, ' ')); });
 }
 
 void Paste(UndoRig& rig, const char* text) {
@@ -209,9 +228,7 @@ const StepCase StepCases[] = {
     {"EditOfAnOperator", SyntaxIds::AddingMachine, [](UndoRig& r) { r.Keys("5+7+3+T"); r.Select({1}); },
      Label::Edit, [](UndoRig& r) { EditOperator(r, '-'); }, "4+T"},
     {"InsertLine", SyntaxIds::Calculator, [](UndoRig& r) { r.Keys("5+7+3+"); r.Select({1}); }, Label::InsertLine,
-     [](UndoRig& r) {
-         r.Act(Label::InsertLine, [&] { r.tape.Insert(std::make_unique<TapeLine>(0.0, TapeOpBlank, 0, ' ')); });
-     },
+     InsertLine,
      "1="},
     {"DeleteOfSelectedLines", SyntaxIds::AddingMachine, [](UndoRig& r) { r.Keys("5+7+3+4+T2+"); r.Select({1, 3}); },
      Label::Delete, [](UndoRig& r) { r.Act(Label::Delete, [&] { r.tape.DeleteSelected(); }); }, "3+T"},
@@ -226,6 +243,13 @@ const StepCase StepCases[] = {
          });
      },
      "2="},
+    {"ClearKeyWithInvAndHyp", SyntaxIds::Calculator,
+     [](UndoRig& r) {
+         r.Keys("30+");
+         r.trig.Command(TrigId::Inv);
+         r.trig.Command(TrigId::Hyp);
+     },
+     Label::Entry, [](UndoRig& r) { r.Keys("\x1b"); }, "1="},
     {"PastedBatch", SyntaxIds::Calculator, [](UndoRig& r) { r.Keys("4+"); }, Label::Paste,
      [](UndoRig& r) { Paste(r, "10\n20 x\n3 =\n"); }, "1+1="},
     {"PasteInsertedBeforeASelectedLine", SyntaxIds::AddingMachine,
@@ -243,7 +267,12 @@ const StepCase StepCases[] = {
          ASSERT_TRUE(RecordFigures(*r.engine, FinanceKind::Loan, figures));
      },
      "1="},
-    {"NewForgetsTheFileName", SyntaxIds::Calculator, [](UndoRig& r) { r.Keys("5+7+"); r.SaveAs("named.px"); r.Keys("1+"); },
+    {"NewForgetsTheFileName", SyntaxIds::Calculator,
+     [](UndoRig& r) {
+         r.Keys("5+7+");
+         r.SaveAs("named.px");
+         r.Keys("1+");
+     },
      Label::New,
      [](UndoRig& r) {
          r.Act(Label::New, [&] {
@@ -267,7 +296,10 @@ const StepCase StepCases[] = {
          r.Act(Label::New, [&] { r.tape.NewTape(); });
          r.Keys("8x");
      },
-     Label::Open, [](UndoRig& r) { r.Act(Label::Open, [&] { ASSERT_TRUE(r.engine->ImportFile(r.PathOf("other.px").c_str())); }); },
+     Label::Open,
+     [](UndoRig& r) {
+         r.Act(Label::Open, [&] { ASSERT_TRUE(r.engine->ImportFile(r.PathOf("other.px").c_str())); });
+     },
      "2="},
 };
 
@@ -299,7 +331,7 @@ TEST_P(UndoSteps, UndoAndRedoGiveBackTheDocumentOnEitherSide) {
     EXPECT_STREQ(rig.recorder.History().RedoLabel(), c.label);
     ASSERT_TRUE(rig.recorder.Redo());
     EXPECT_EQ(rig.Look(), after);
-    EXPECT_EQ(rig.tape.box.items.size(), static_cast<std::size_t>(rig.tape.Count()));
+    EXPECT_TRUE(rig.ListBoxHoldsTheLines());
 
     // Undone again, the document goes on as one that never saw the change.
     ASSERT_TRUE(rig.recorder.Undo());
@@ -377,6 +409,19 @@ TEST_F(UndoHistoryTest, AStepTakenInAnotherSyntaxBringsItsSyntaxBack) {
     EXPECT_EQ(rig.control.Display(), "7");
 }
 
+TEST_F(UndoHistoryTest, LinesPutBackShowTheDecimalsInForceNow) {
+    UndoRig rig(SyntaxIds::Calculator, directory);
+    rig.Keys("2/3=");
+    rig.Look();  // the lines are drawn with the decimals as needed
+    rig.Select({0});
+    rig.Act(Label::Delete, [&] { rig.tape.DeleteSelected(); });
+    // Decimals 2, as the menu sets them and the tape shows them again.
+    Decimals = 2;
+    for (const auto& line : rig.tape.Lines()) line->value.Set(line->value.Value());
+    ASSERT_TRUE(rig.recorder.Undo());
+    EXPECT_STREQ(rig.tape.Lines().front()->value.Text(), "2.00");
+}
+
 // The changed flag after each action, against the saved file.
 TEST_F(UndoHistoryTest, TheChangedFlagFollowsTheSavedTape) {
     UndoRig rig(SyntaxIds::Calculator, directory);
@@ -425,6 +470,68 @@ TEST_F(UndoHistoryTest, AnEditOpenAcrossActionsIsOneStepBackToTheLineBeforeIt) {
     EXPECT_STREQ(rig.recorder.History().UndoLabel(), Label::Edit);
     ASSERT_TRUE(rig.recorder.Undo());
     EXPECT_EQ(rig.Look().lines, before.lines);
+}
+
+// A long run of random changes on a tape that is full and rolls over, with
+// undos and redos in between: every undo and redo must give back the
+// document as it was on that side of its step, whatever came before.
+TEST_F(UndoHistoryTest, RandomChangesOnAFullTapeComeBackInAnyOrder) {
+    for (std::uint16_t syntaxId : {SyntaxIds::Calculator, SyntaxIds::AddingMachine, SyntaxIds::Rpn}) {
+        SCOPED_TRACE("syntax " + std::to_string(syntaxId));
+        UndoRig rig(syntaxId, directory);
+        std::string numbers;
+        for (int n = 1; n <= 296; ++n) numbers += std::to_string(n) + "\n";
+        std::vector<View> past{rig.Look()};
+        Paste(rig, numbers.c_str());
+        std::vector<View> future;
+        int walked = 0;
+        std::mt19937 random(syntaxId);  // the same run on every machine
+        auto line = [&] { return static_cast<int>(random() % static_cast<unsigned>(std::max(rig.tape.Count(), 1))); };
+        for (int round = 0; round < 600; ++round) {
+            const unsigned choice = random() % 100;
+            if (choice < 40) {
+                const bool redo = choice >= 25;
+                std::vector<View>& from = redo ? future : past;
+                std::vector<View>& to = redo ? past : future;
+                const View now = rig.Look();
+                if (!(redo ? rig.recorder.Redo() : rig.recorder.Undo())) continue;
+                ASSERT_FALSE(from.empty());
+                EXPECT_EQ(rig.Look(), from.back()) << (redo ? "redo" : "undo") << " in round " << round;
+                from.pop_back();
+                to.push_back(now);
+                ++walked;
+                ASSERT_TRUE(rig.ListBoxHoldsTheLines());
+                continue;
+            }
+            if (choice < 60 && rig.tape.Count() > 0) rig.Select({line()});
+            const int changes = rig.historyChanges;
+            const View before = rig.Look();
+            if (choice < 47)
+                rig.Act(Label::Delete, [&] { rig.tape.DeleteSelected(); });
+            else if (choice < 52)
+                InsertLine(rig);
+            else if (choice < 56)
+                Paste(rig, "5\n6 x\n");
+            else if (choice < 59)
+                rig.Act(Label::Reuse, [&] { rig.engine->Input('u'); });
+            else if (choice == 59)
+                rig.Act(Label::Clear, [&] {
+                    rig.tape.Clear(true);
+                    rig.engine->ClearAll();
+                });
+            else
+                rig.Keys(std::string(1, "1234567+-x=T%E"[random() % 14]));
+            rig.Select({});
+            ASSERT_TRUE(rig.ListBoxHoldsTheLines());
+            if (rig.historyChanges == changes) continue;
+            // A change was recorded: it drops the redo steps and, past the
+            // bound, the oldest one.
+            past.push_back(before);
+            if (past.size() > UndoHistory::Capacity) past.erase(past.begin());
+            future.clear();
+        }
+        EXPECT_GT(walked, 150);
+    }
 }
 
 }  // namespace

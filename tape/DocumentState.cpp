@@ -1,10 +1,13 @@
-#include "engine/DocumentState.h"
+#include "tape/DocumentState.h"
 
-DocumentState DocumentState::Capture(const Tape& tape, const Syntax& engine, const NumberField& entry) {
+DocumentState DocumentState::Capture(const Tape& tape, const Syntax& engine, const NumberField& entry,
+                                     const TrigBar& trig) {
     DocumentState state;
     state.tape = tape.TakeSnapshot();
     state.entry = entry.TakeSnapshot();
     state.engine = engine.TakeSnapshot();
+    state.inverse = trig.Inverse();
+    state.hyperbolic = trig.Hyperbolic();
     const FileSpec& file = tape.file;
     state.path = file.path.CStr();
     state.directory = file.directory.CStr();

@@ -1,4 +1,4 @@
-#include "engine/UndoHistory.h"
+#include "tape/UndoHistory.h"
 
 #include <utility>
 

@@ -13,9 +13,9 @@
 // so the step puts back the line as it was before it was edited.
 #include <optional>
 
-#include "engine/DocumentState.h"
-#include "engine/UndoHistory.h"
-#include "engine/UndoHost.h"
+#include "tape/DocumentState.h"
+#include "tape/UndoHistory.h"
+#include "tape/UndoHost.h"
 
 class UndoRecorder {
 public:
@@ -50,14 +50,15 @@ public:
         UndoRecorder* recorder;
     };
 
-    UndoRecorder(Tape& tape, NumberField& entry, UndoHost& host);
+    UndoRecorder(Tape& tape, NumberField& entry, TrigBar& trig, UndoHost& host);
 
     // Puts the document back as it was before the newest step (after the
-    // newest undone step), switching back to the syntax it was in. The tape
-    // then counts as changed unless the state put back dates from after the
-    // last save: undoing or redoing past a save is a change of the saved
-    // tape. False, with nothing changed, when there is no such step or an
-    // action is still running.
+    // newest undone step), switching back to the syntax it was in. The
+    // changed flag put back is the one the state had when it was taken since
+    // the last save; a state from before the last save counts as changed, as
+    // undoing or redoing past a save changes the saved tape. False, with
+    // nothing changed, when there is no such step or an action is still
+    // running.
     bool Undo();
     bool Redo();
 
@@ -71,6 +72,7 @@ private:
 
     Tape& tape;
     NumberField& entry;
+    TrigBar& trig;
     UndoHost& host;
     UndoHistory history;
     int depth = 0;

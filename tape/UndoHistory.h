@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/DocumentState.h"
+#include "tape/DocumentState.h"
 
 class UndoHistory {
 public:

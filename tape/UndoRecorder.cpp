@@ -1,4 +1,4 @@
-#include "engine/UndoRecorder.h"
+#include "tape/UndoRecorder.h"
 
 #include <utility>
 
@@ -14,9 +14,10 @@ UndoRecorder::Step::~Step() {
     if (recorder) recorder->End();
 }
 
-UndoRecorder::UndoRecorder(Tape& tape, NumberField& entry, UndoHost& host) : tape(tape), entry(entry), host(host) {}
+UndoRecorder::UndoRecorder(Tape& tape, NumberField& entry, TrigBar& trig, UndoHost& host)
+    : tape(tape), entry(entry), trig(trig), host(host) {}
 
-DocumentState UndoRecorder::Capture() const { return DocumentState::Capture(tape, host.Engine(), entry); }
+DocumentState UndoRecorder::Capture() const { return DocumentState::Capture(tape, host.Engine(), entry, trig); }
 
 void UndoRecorder::Begin(const char* stepLabel) {
     if (depth++ > 0) {
@@ -45,7 +46,7 @@ void UndoRecorder::End() {
 }
 
 bool UndoRecorder::Undo() {
-    if (depth > 0) return false;
+    if (depth > 0 || history.UndoCount() == 0) return false;
     DocumentState state = Capture();
     bool renames = false;
     if (!history.Undo(state, renames)) return false;
@@ -54,7 +55,7 @@ bool UndoRecorder::Undo() {
 }
 
 bool UndoRecorder::Redo() {
-    if (depth > 0) return false;
+    if (depth > 0 || history.RedoCount() == 0) return false;
     DocumentState state = Capture();
     bool renames = false;
     if (!history.Redo(state, renames)) return false;
@@ -78,5 +79,7 @@ void UndoRecorder::Apply(const DocumentState& state, bool renames) {
     file.modified = state.saveCount == tape.SaveCount() ? state.modified : 1;
     entry.Restore(state.entry);
     host.Engine().Restore(state.engine);
+    if (trig.Inverse() != state.inverse) trig.Command(TrigId::Inv);
+    if (trig.Hyperbolic() != state.hyperbolic) trig.Command(TrigId::Hyp);
     host.HistoryChanged();
 }
