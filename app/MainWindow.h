@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "engine/Syntax.h"
-#include "tape/UndoRecorder.h"
+#include "engine/UndoRecorder.h"
 #include "entry/EntryLine.h"
 #include "entry/FinBar.h"
 #include "entry/FuncBar.h"

@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/CalculatorSyntax.h"
-#include "tape/UndoRecorder.h"
+#include "engine/UndoRecorder.h"
 #include "tests/unit/fakes/EngineRig.h"
 
 namespace {

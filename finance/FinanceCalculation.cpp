@@ -6,9 +6,9 @@
 #include "engine/CalcState.h"
 #include "engine/FinanceFormulas.h"
 #include "engine/Syntax.h"
+#include "engine/UndoRecorder.h"
 #include "framework/Notice.h"
 #include "resources/ids.h"
-#include "tape/UndoRecorder.h"
 
 namespace {
 constexpr float PercentFactor = 100.0f;

@@ -17,7 +17,7 @@
 #include "engine/AddingMachineSyntax.h"
 #include "engine/CalculatorSyntax.h"
 #include "engine/RpnSyntax.h"
-#include "tape/UndoRecorder.h"
+#include "engine/UndoRecorder.h"
 #include "finance/FinanceCalculation.h"
 #include "framework/AppContext.h"
 #include "tests/unit/fakes/EngineRig.h"

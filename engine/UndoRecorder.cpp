@@ -1,4 +1,4 @@
-#include "tape/UndoRecorder.h"
+#include "engine/UndoRecorder.h"
 
 #include <utility>
 

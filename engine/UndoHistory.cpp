@@ -1,4 +1,4 @@
-#include "tape/UndoHistory.h"
+#include "engine/UndoHistory.h"
 
 #include <utility>
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tape/DocumentState.h"
+#include "engine/DocumentState.h"
 
 class UndoHistory {
 public:

@@ -1,4 +1,4 @@
-#include "tape/DocumentState.h"
+#include "engine/DocumentState.h"
 
 DocumentState DocumentState::Capture(const Tape& tape, const Syntax& engine, const NumberField& entry,
                                      const TrigBar& trig) {

@@ -13,9 +13,9 @@
 // so the step puts back the line as it was before it was edited.
 #include <optional>
 
-#include "tape/DocumentState.h"
-#include "tape/UndoHistory.h"
-#include "tape/UndoHost.h"
+#include "engine/DocumentState.h"
+#include "engine/UndoHistory.h"
+#include "engine/UndoHost.h"
 
 class UndoRecorder {
 public:
