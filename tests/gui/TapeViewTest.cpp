@@ -260,3 +260,36 @@ TEST_F(TapeView, ResizingTheWindowFitsWholeLinesAndHidesTheTapeWhenNoneFits) {
     GetClientRect(list, &client);
     EXPECT_EQ(client.bottom, 8 * ItemHeight());
 }
+
+// A pasted page of digits is cut to what each editor reads back (a number
+// editor then refuses what does not fit its one row), and the window goes on
+// answering: an edit control lays out its whole line, which for tens of
+// thousands of characters takes minutes.
+TEST_F(TapeView, APastedPageOfDigitsIsCutToWhatEachEditorHolds) {
+    ASSERT_TRUE(harness::SetClipboardText(std::string(35108, '7')));
+    calc.Type(calc.Main(), "5+6+");
+    const struct {
+        const char* name;
+        int command;  // opens the editor on line 0; 0 for the entry line
+        int holds;
+    } cases[] = {{"operator editor", 372, 3}, {"number editor", 371, 327}, {"entry line", 0, 327}};
+    for (const auto& c : cases) {
+        HWND editor = calc.Entry();
+        if (c.command) {
+            SelectOnly(0);
+            harness::SendCommand(calc.Main(), c.command);
+            editor = Editor();
+        } else {
+            calc.ClickInto(editor);
+        }
+        ASSERT_NE(editor, nullptr) << c.name;
+        calc.Select(editor, 0, -1);
+        harness::SendCommand(calc.Main(), 770);  // Edit > Paste into the field being edited
+        DWORD_PTR length = 0;
+        ASSERT_TRUE(SendMessageTimeoutA(editor, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, harness::Patience, &length))
+            << c.name << ": the window does not answer";
+        EXPECT_LE(length, static_cast<DWORD_PTR>(c.holds)) << c.name;
+        calc.Type(editor, "\x1b");
+    }
+    EXPECT_EQ(TapeText(), "5\t +\r\n6\t +\r\n");
+}
