@@ -293,3 +293,30 @@ TEST_F(TapeView, APastedPageOfDigitsIsCutToWhatEachEditorHolds) {
     }
     EXPECT_EQ(TapeText(), "5\t +\r\n6\t +\r\n");
 }
+
+// A line selected while another one is edited (here by another program, as
+// the demonstration does) takes the edit once the tape has been painted: the
+// selection's painting returns at once, and the recalculation that follows,
+// with the error box of its 5 / 0, runs after it.
+TEST_F(TapeView, ALineSelectedBehindAnEditorTakesTheEditAfterPainting) {
+    calc.Type(calc.Main(), "1+2=5/0=");
+    HWND box = harness::WaitForDialog(calc.ProcessId());
+    ASSERT_NE(box, nullptr);
+    harness::PressButton(box, IDOK);
+    ASSERT_TRUE(harness::WaitForNoDialog(calc.ProcessId()));
+    HWND editor = OpenEditorBy(NumberOf(0));
+    ASSERT_NE(editor, nullptr);
+    calc.Type(editor, "7");
+
+    ListSend(LB_SETSEL, TRUE, 1);
+    DWORD_PTR result = 0;
+    EXPECT_TRUE(SendMessageTimeoutA(list, WM_PAINT, 0, 0, SMTO_NORMAL, harness::Patience, &result))
+        << "painting the selected line waits for nothing";
+    box = harness::WaitForDialog(calc.ProcessId());
+    ASSERT_NE(box, nullptr) << "the recalculation runs into 5 / 0";
+    EXPECT_EQ(harness::ReadBox(box).text, "Value Outside of Legal Range!");
+    harness::PressButton(box, IDOK);
+    ASSERT_TRUE(harness::WaitForNoDialog(calc.ProcessId()));
+    EXPECT_TRUE(harness::WaitUntil([&] { return Editor() == nullptr; }));
+    EXPECT_EQ(TapeText().substr(0, 18), "7\t +\r\n2\t =\r\n9\t T\r\n");
+}
