@@ -3,6 +3,7 @@
 // line (all little-endian). Files of version 2.01 or older hold 12-byte
 // records without the unit family and format code.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -96,10 +97,13 @@ long BytesLeft(std::FILE* in) {
     return end - here;
 }
 
+// A value that is no number (an infinity or NaN, which the writer never
+// stores) counts as damage, as a short record does.
 bool ReadLine(std::FILE* in, float version, TapeLine& line) {
     std::uint16_t op;
     unsigned char column[2];
-    if (!line.value.ReadNumber(in, version) || !ReadU16(in, op) || !ReadBytes(in, column, sizeof column))
+    if (!line.value.ReadNumber(in, version) || !std::isfinite(line.value.Value()) || !ReadU16(in, op) ||
+        !ReadBytes(in, column, sizeof column))
         return false;
     line.op = op;
     line.prefix = static_cast<char>(column[0]);

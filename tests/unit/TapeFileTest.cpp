@@ -270,6 +270,20 @@ TEST_F(TapeFileTest, TruncatedFileLoadsNothingAndSaysSo) {
     }
 }
 
+// The writer never stores a value no double arithmetic result can be: a file
+// holding an infinity or NaN is damaged, and none of its lines is loaded.
+TEST_F(TapeFileTest, AValueThatIsNoNumberIsDamage) {
+    for (std::uint64_t bits : {0x7FF0000000000000ull, 0xFFF0000000000000ull, 0x7FF8000000000000ull}) {
+        Bytes file = TwoLineFile();
+        for (int i = 0; i < 8; ++i) file[13 + 16 + 4 + i] = static_cast<unsigned char>(bits >> (8 * i));
+        WriteFile(PathOf("odd.px"), file);
+        notice.boxes.clear();
+        EXPECT_EQ(tape.ReadTape(PathOf("odd.px").c_str()), Tape::ReadNothing) << std::hex << bits;
+        EXPECT_EQ(tape.Count(), 0);
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Error reading tape entries!  The file is incomplete or damaged."});
+    }
+}
+
 TEST_F(TapeFileTest, CountBeyondTheRecordsPresentIsDamage) {
     Bytes file = TwoLineFile();
     file[11] = 200;
