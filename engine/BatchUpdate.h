@@ -1,5 +1,5 @@
 #pragma once
-// One window update for a batch of entries: while the outermost BatchUpdate
+// One window update, and at most one report, for a batch of entries: while the outermost BatchUpdate
 // lives, the tape changes in its model only (Tape::BeginBatch) and the entry
 // line keeps the texts it is given to itself; when it ends, the tape's list
 // box and the entry line catch up once. Inner ones (a recalculation inside a
@@ -20,6 +20,12 @@ public:
     ~BatchUpdate();
     BatchUpdate(const BatchUpdate&) = delete;
     BatchUpdate& operator=(const BatchUpdate&) = delete;
+
+    // Whether the engine may report something (an error, a refused key) now:
+    // always outside a batch, and once inside one, so that a batch of many
+    // lines says what went wrong with it once, not once a line. True the
+    // first time a batch asks; false after that until the batch has ended.
+    static bool MayReport();
 
 private:
     std::optional<WaitCursorScope> wait;

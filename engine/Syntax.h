@@ -53,7 +53,7 @@ public:
     // Every key that calculates. False when an error was reported (a blank
     // line is then recorded). A key that works on the value shown while that
     // value is an infinity or NaN reports "Value Outside of Legal Range!"
-    // instead.
+    // instead. In a batch only its first error or refusal shows a box.
     bool Input(std::uint16_t code);
     // The clear key: entry 0, state reset, Inv and Hyp cleared.
     void ClearAll();
