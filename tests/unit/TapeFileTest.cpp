@@ -355,6 +355,34 @@ TEST_F(TapeFileTest, SavingOverAForeignFileAsksFirst) {
     }
 }
 
+// The question is about the text file the tape came from: once the tape has
+// another name or none (after New, or a Save As, even one whose write
+// failed), a plain save writes over what that name holds without asking.
+TEST_F(TapeFileTest, OnlyTheTextFileTheTapeCameFromIsForeign) {
+    const std::string tapeFile = PathOf("later/mine.px");
+    for (const char* leaving : {"New", "Save As"}) {
+        fs::remove_all(PathOf("later"));
+        WriteFile(PathOf("notes.txt"), {'1', '2', '\n'});
+        ASSERT_EQ(tape.ReadTape(PathOf("notes.txt").c_str()), Tape::ReadForeign) << leaving;
+        if (std::string(leaving) == "New") {
+            EXPECT_TRUE(tape.NewTape());
+        } else {
+            dialogs.ChooseNext(tapeFile, 0);
+            tape.WriteTape(1);  // its directory is not there yet: the write fails
+        }
+        fs::create_directory(PathOf("later"));
+        AddLine(12, '+');
+        notice.boxes.clear();
+        dialogs.ChooseNext(tapeFile, 0);
+
+        tape.WriteTape(0);
+
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{}) << leaving;
+        EXPECT_EQ(ReadFile(tapeFile).size(), 7u + 4 + 2 + 16 * tape.Count()) << leaving;
+        EXPECT_EQ(ReadFile(PathOf("notes.txt")), (Bytes{'1', '2', '\n'})) << leaving;
+    }
+}
+
 // A write that fails part-way leaves the old file as it was, reports the
 // failure and keeps the tape marked as unsaved.
 TEST_F(TapeFileTest, FailedSaveKeepsTheOldFileAndTheModifiedFlag) {
