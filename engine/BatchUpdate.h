@@ -1,9 +1,9 @@
 #pragma once
-// One window update, and at most one report, for a batch of entries: while the outermost BatchUpdate
-// lives, the tape changes in its model only (Tape::BeginBatch) and the entry
-// line keeps the texts it is given to itself; when it ends, the tape's list
-// box and the entry line catch up once. Inner ones (a recalculation inside a
-// paste) change nothing.
+// One window update, and at most one report, for a batch of entries: while
+// the outermost BatchUpdate lives, the tape changes in its model only
+// (Tape::BeginBatch) and the entry line keeps the texts it is given to
+// itself; when it ends, the tape's list box and the entry line catch up once.
+// Inner ones (a recalculation inside a paste) change nothing.
 #include <optional>
 
 #include "tape/WaitCursor.h"

@@ -67,8 +67,8 @@ std::unique_ptr<CalcState> Syntax::NewState() { return std::make_unique<CalcStat
 
 bool Syntax::Input(std::uint16_t code) {
     if (TakesShownValue(code) && !std::isfinite(EntryValue())) {
-        // A value no double holds (a conversion that overflowed, a line of a
-        // damaged file) goes no further than the error it would cause.
+        // A value no double holds (a line's value converted into smaller
+        // units can overflow) goes no further than the error it would cause.
         ReportOutOfRange();
     } else if (IsDigit(code)) {
         if (state->entryState != EntryState::Typing)

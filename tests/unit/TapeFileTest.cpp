@@ -280,7 +280,8 @@ TEST_F(TapeFileTest, AValueThatIsNoNumberIsDamage) {
         notice.boxes.clear();
         EXPECT_EQ(tape.ReadTape(PathOf("odd.px").c_str()), Tape::ReadNothing) << std::hex << bits;
         EXPECT_EQ(tape.Count(), 0);
-        EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Error reading tape entries!  The file is incomplete or damaged."});
+        EXPECT_EQ(BoxTexts(),
+                  std::vector<std::string>{"Error reading tape entries!  The file is incomplete or damaged."});
     }
 }
 
