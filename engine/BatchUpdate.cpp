@@ -4,15 +4,9 @@
 #include "entry/NumberField.h"
 #include "tape/Tape.h"
 
-namespace {
-// The BatchUpdates alive, and whether the batch they make has reported.
-int depth = 0;
-bool reported = false;
-}  // namespace
-
 BatchUpdate::BatchUpdate(Tape& tape, NumberField& entry, bool showWaitCursor)
     : tape(tape), entry(entry), outermost(!tape.InBatch()) {
-    if (depth++ == 0) reported = false;
+    if (outermost) notice.emplace();
     if (showWaitCursor) wait.emplace(MainWindowRef);
     tape.BeginBatch();
     if (outermost) entry.SetRedraw(false);
@@ -23,12 +17,4 @@ BatchUpdate::BatchUpdate(Tape& tape, NumberField& entry, bool showWaitCursor)
 BatchUpdate::~BatchUpdate() {
     if (outermost) entry.SetRedraw(true);
     tape.EndBatch();
-    --depth;
-}
-
-bool BatchUpdate::MayReport() {
-    if (depth == 0) return true;
-    if (reported) return false;
-    reported = true;
-    return true;
 }

@@ -3,9 +3,11 @@
 // the outermost BatchUpdate lives, the tape changes in its model only
 // (Tape::BeginBatch) and the entry line keeps the texts it is given to
 // itself; when it ends, the tape's list box and the entry line catch up once.
-// Inner ones (a recalculation inside a paste) change nothing.
+// Meanwhile it reports through a BatchNotice: its first box only. Inner ones
+// (a recalculation inside a paste) change nothing.
 #include <optional>
 
+#include "engine/BatchNotice.h"
 #include "tape/WaitCursor.h"
 
 class NumberField;
@@ -21,14 +23,9 @@ public:
     BatchUpdate(const BatchUpdate&) = delete;
     BatchUpdate& operator=(const BatchUpdate&) = delete;
 
-    // Whether the engine may report something (an error, a refused key) now:
-    // always outside a batch, and once inside one, so that a batch of many
-    // lines says what went wrong with it once, not once a line. True the
-    // first time a batch asks; false after that until the batch has ended.
-    static bool MayReport();
-
 private:
     std::optional<WaitCursorScope> wait;
+    std::optional<BatchNotice> notice;
     Tape& tape;
     NumberField& entry;
     bool outermost;

@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "engine/BatchUpdate.h"
 #include "engine/NumberGlobals.h"
 #include "engine/SyntaxGlobals.h"
 #include "entry/NumberField.h"
@@ -133,10 +132,8 @@ bool Syntax::Input(std::uint16_t code) {
                 Key(code);
             } else if ((state->pendingFunction == 'R' || state->pendingFunction == 'I') && code != '=' &&
                        code != '%') {
-                if (BatchUpdate::MayReport()) {
-                    CurrentNotice().Beep();
-                    CurrentNotice().Show(0, EngineMessage::InsideFunction, "Warning", NoticeStyle::IconWarning);
-                }
+                CurrentNotice().Beep();
+                CurrentNotice().Show(0, EngineMessage::InsideFunction, "Warning", NoticeStyle::IconWarning);
             } else {
                 PrintLine(EntryValue(), code, 0, ' ');
                 ShowResult(Evaluate(EntryValue(), code), EntryState::Result);
@@ -216,7 +213,6 @@ double Syntax::Evaluate(double x, std::uint16_t code) {
 
 // PendingError stays set for Input, which records the blank line.
 void Syntax::ReportPendingError() {
-    if (!BatchUpdate::MayReport()) return;
     CurrentNotice().Beep();
     CurrentNotice().Show(MainWindowRef, PendingError, nullptr, NoticeStyle::IconWarning);
 }
