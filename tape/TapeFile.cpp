@@ -162,7 +162,13 @@ void Tape::WriteTape(int forceDialog) {
     }
     const std::string filter = PreparedFilter(IDS_SAVE_FILTER);
     file.Close();
-    if ((forceDialog || file.path.Empty()) && !file.Choose('w', owner, filter.c_str())) return;
+    if (forceDialog || file.path.Empty()) {
+        if (!file.Choose('w', owner, filter.c_str())) return;
+        // The name is now one the user chose to save a tape under: the text
+        // file the tape came from is no longer its file, even if this save
+        // fails.
+        file.foreign = 0;
+    }
 
     // The old file stays untouched until the new one is complete; it must
     // still be one the user may write.
@@ -203,6 +209,8 @@ void Tape::LoadLines(std::vector<std::unique_ptr<TapeLine>>& read) {
 bool Tape::NewTape() {
     if (!ConfirmDiscard()) return false;
     file.Clear();
+    // A new tape comes from no file, least of all a text file.
+    file.foreign = 0;
     Clear(true);
     return true;
 }

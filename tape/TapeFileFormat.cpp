@@ -1,5 +1,6 @@
 #include "tape/TapeFileFormat.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -47,10 +48,13 @@ long BytesLeft(std::FILE* in) {
 }
 }  // namespace
 
+// A value that is no number (an infinity or NaN, which the writer never
+// stores) counts as damage, as a short record does.
 bool TapeFileFormat::ReadLine(std::FILE* in, float version, TapeLine& line) {
     std::uint16_t op;
     unsigned char column[2];
-    if (!line.value.ReadNumber(in, version) || !ReadU16(in, op) || !ReadBytes(in, column, sizeof column))
+    if (!line.value.ReadNumber(in, version) || !std::isfinite(line.value.Value()) || !ReadU16(in, op) ||
+        !ReadBytes(in, column, sizeof column))
         return false;
     line.op = op;
     line.prefix = static_cast<char>(column[0]);

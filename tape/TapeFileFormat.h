@@ -26,8 +26,8 @@ public:
     // last counted line; what follows is not read. `out` gets the lines only
     // when the result is Loaded, and is left as it was otherwise.
     static ReadResult ReadFile(std::FILE* in, std::vector<std::unique_ptr<TapeLine>>& out);
-    // One line record in the layout of `version`; false on a short read (the
-    // line is then partly read).
+    // One line record in the layout of `version`; false on a short read or a
+    // value that is no number (the line is then partly read).
     static bool ReadLine(std::FILE* in, float version, TapeLine& line);
 
     // Appends the bytes of a tape file that holds `lines`, first line first.
