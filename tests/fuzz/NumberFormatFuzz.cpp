@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/Number.h"
-#include "engine/NumberGlobals.h"
-#include "engine/NumberText.h"
+#include "numbers/Number.h"
+#include "numbers/NumberGlobals.h"
+#include "numbers/NumberText.h"
 
 namespace {
 const UnitsCode kCodes[] = {UnitsPlain, UnitsSeconds, UnitsMinutes, UnitsHours, UnitsDays, UnitsYears, 2420, 2429};
