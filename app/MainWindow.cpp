@@ -185,7 +185,10 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         PostQuitMessage(0);
         return 0;
     case WM_SIZE:
-        if (wParam != SIZE_RESTORED) break;
+        // A maximised window is laid out as a restored one: the tape takes
+        // the lines that fit and the window snaps to its parts, so no part
+        // is pushed out of view and no empty band is left below them.
+        if (wParam != SIZE_RESTORED && wParam != SIZE_MAXIMIZED) break;
         Layout(SW_SHOWNA, HIWORD(lParam));
         return 0;
     case WM_ACTIVATE:

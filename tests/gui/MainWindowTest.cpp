@@ -161,6 +161,69 @@ TEST_F(MainWindow, ResizingFitsWholeTapeLinesAndHidesAndShowsTheTape) {
     EXPECT_TRUE(pellix.probe->Checked(IDM_TAPE_CONFIG));
 }
 
+// Every part lies inside the client area, which ends 4 units below the
+// number pad, the lowest part: nothing is pushed out of view and no empty
+// band is left below the parts.
+void ExpectEveryPartInView(const Pellix& pellix) {
+    std::vector<HWND> parts{pellix.EntryControl()};
+    for (const StackedPart& part : Panels) parts.push_back(pellix.Panel(part.controlId));
+    if (HWND list = pellix.TapeList()) parts.push_back(list);
+    const RECT client = pellix.Client();
+    for (HWND part : parts) {
+        ASSERT_NE(part, nullptr);
+        EXPECT_LE(ClientRect(pellix.main, part).bottom, client.bottom);
+    }
+    EXPECT_EQ(client.bottom, ClientRect(pellix.main, pellix.Panel(55)).bottom + UnitsY(4));
+}
+
+TEST_F(MainWindow, MaximisingAfterTheTapeWasDraggedAwayBringsItBackWithItsLines) {
+    ASSERT_TRUE(pellix.Start());
+    pellix.Type("12+3\r4+");
+    const std::vector<std::string> lines = pellix.Tape();
+    ASSERT_FALSE(lines.empty());
+
+    SetWindowPos(pellix.main, nullptr, 89, 139, 450, 20, SWP_NOZORDER | SWP_NOACTIVATE);
+    Sync(pellix.main);
+    EXPECT_EQ(pellix.TapeList(), nullptr);
+    Screenshot("main-window-dragged-very-small");
+
+    SendMessageA(pellix.main, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    pellix.WaitForPainted();
+    Screenshot("main-window-maximised-after-dragged-away");
+    ASSERT_NE(pellix.TapeList(), nullptr);
+    EXPECT_TRUE(pellix.probe->Checked(IDM_TAPE_CONFIG));
+    EXPECT_EQ(pellix.Tape(), lines);
+    RECT list{};
+    GetClientRect(pellix.TapeList(), &list);
+    EXPECT_GT(list.bottom / UnitsY(8), 8) << "the tape takes the height of the screen";
+    ExpectEveryPartInView(pellix);
+}
+
+TEST_F(MainWindow, AMaximisedWindowMadeLowerKeepsEveryPartInView) {
+    ASSERT_TRUE(pellix.Start());
+    pellix.Type("12+3\r4+");
+    std::vector<std::string> lines = pellix.Tape();
+    SetWindowPos(pellix.main, nullptr, 50, 20, 300, 700, SWP_NOZORDER | SWP_NOACTIVATE);
+    SendMessageA(pellix.main, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    Sync(pellix.main);
+    ExpectEveryPartInView(pellix);
+
+    SetWindowPos(pellix.main, nullptr, 248, 198, 705, 300, SWP_NOZORDER | SWP_NOACTIVATE);
+    pellix.WaitForPainted();
+    Screenshot("main-window-maximised-then-lower");
+    ExpectEveryPartInView(pellix);
+
+    // Restored, the window shows every part and the line typed meanwhile.
+    pellix.Type("5+");
+    lines.push_back("5\t +");
+    SendMessageA(pellix.main, WM_SYSCOMMAND, SC_RESTORE, 0);
+    pellix.WaitForPainted();
+    Screenshot("main-window-restored-after-maximise");
+    ASSERT_NE(pellix.TapeList(), nullptr);
+    ExpectEveryPartInView(pellix);
+    EXPECT_EQ(pellix.Tape(), lines);
+}
+
 TEST_F(MainWindow, AlwaysOnTopFollowsCtrlTTheMenuAndTheSystemMenu) {
     ASSERT_TRUE(pellix.Start());
     auto topmost = [&] { return (GetWindowLongA(pellix.main, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
