@@ -137,8 +137,8 @@ void MainWindow::Layout(int showCommand, int newClientHeight) {
 
     Component* const order[] = {&tape,    &memBar,  &statBar, &entryLine,
                                 &funcBar, &trigBar, &finBar,  &numPad};
-    RECT client{0, 0, ScaleDialogUnits(ClientWidthUnits, 4),
-                StackComponents(order, sizeof order / sizeof order[0], &trigBar)};
+    const int clientHeight = StackComponents(order, sizeof order / sizeof order[0], &trigBar);
+    RECT client{0, 0, ScaleDialogUnits(ClientWidthUnits, 4), clientHeight};
     fixedHeight = client.bottom - tape.LayoutHeight();
     AdjustWindowRect(&client, MainStyle, TRUE);
     const int windowHeight = client.bottom - client.top;
@@ -150,6 +150,12 @@ void MainWindow::Layout(int showCommand, int newClientHeight) {
     InvalidateRect(handle, nullptr, TRUE);
     Show(showCommand);
     layoutGuard = false;
+    // Shown maximised (a start from a shortcut set so), the window took a
+    // new size while the guard kept its WM_SIZE out: that size is laid out,
+    // once, as a resize is.
+    RECT shown{};
+    GetClientRect(handle, &shown);
+    if (showCommand != SW_SHOWNA && IsZoomed(handle) && shown.bottom != clientHeight) Layout(SW_SHOWNA, shown.bottom);
 }
 
 RECT MainWindow::WindowFrame() const {
