@@ -217,6 +217,9 @@ bool MainWindow::Command(WPARAM wParam, LPARAM lParam) {
         else
             tape.EndLineEdit(false, true);
         return true;
+    case IDM_TAKE_LINE_EDIT:
+        tape.TakeLineEdit(static_cast<LineId>(lParam));
+        return true;
     case IDM_TIP_OF_THE_DAY:
         ShowTipOfTheDay();
         return true;

@@ -61,7 +61,8 @@ public:
     // Replays the segment of tape around the current position up to the next
     // break line (or the end) on a fresh state and rewrites its calculated
     // lines. Ended at a break line, the live calculation is restored as it
-    // was; run to the end of the tape, the replayed one goes on.
+    // was; run to the end of the tape, the replayed one goes on. Asked for
+    // while a replay runs, it runs once that replay has ended.
     void Recalculate();
     // Re-enters the selected tape lines as new lines at the end of the tape.
     void ReuseLines();
@@ -122,6 +123,8 @@ protected:
 
 private:
     double Function(double x, std::uint16_t code);
+    // One recalculation (Recalculate without the wait for a running one).
+    void ReplaySegment();
     void MemoryKey(std::uint16_t code);
     void ReportPendingError();
 
@@ -137,4 +140,6 @@ protected:
 private:
     // A reuse is running (a reused line cannot start another one).
     bool reusing = false;
+    // A recalculation was asked for while one was replaying.
+    bool recalculateAgain = false;
 };

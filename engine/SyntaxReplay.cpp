@@ -77,9 +77,25 @@ std::unique_ptr<CalcState> Syntax::SwapState(std::unique_ptr<CalcState> other) {
     return other;
 }
 
+// A request that arrives while a replay runs (from a message box's modal
+// loop, which goes on handling the window's messages) waits until that replay
+// is over: run inside it, it would end the replay mode under the running one,
+// whose walk would then record every line it replays as a new line at the
+// end of the tape, and walk on to it, without end.
+void Syntax::Recalculate() {
+    if (replaying) {
+        recalculateAgain = true;
+        return;
+    }
+    do {
+        recalculateAgain = false;
+        ReplaySegment();
+    } while (recalculateAgain);
+}
+
 // Replay changes no line but calculated values: while `replaying` is set the
 // engine appends and inserts nothing, so the walk over the tape stays valid.
-void Syntax::Recalculate() {
+void Syntax::ReplaySegment() {
     tape.EndLineEdit(true, false);
     TapeLine* line = tape.SeekSegmentStart();
 

@@ -19,9 +19,15 @@ NumberEditField::~NumberEditField() {
 HWND NumberEditField::Create(HWND parentWindow, const RECT& rectangle, DWORD alignment) {
     pixelWidth = rectangle.right - rectangle.left - 2;
     field.AttachControl(&control);
-    if (EditField::Create(parentWindow, rectangle, alignment)) return handle;
-    field.AttachControl(nullptr);
-    return nullptr;
+    if (!EditField::Create(parentWindow, rectangle, alignment)) {
+        field.AttachControl(nullptr);
+        return nullptr;
+    }
+    // What is typed or pasted is held to what the commit reads back: the
+    // control lays out its line character by character, and a pasted page of
+    // digits would keep it busy for minutes.
+    SendMessageA(handle, EM_LIMITTEXT, MaxControlText, 0);
+    return handle;
 }
 
 std::string NumberEditField::ControlText() const {

@@ -7,6 +7,11 @@
 #include "framework/Notice.h"
 #include "resources/ids.h"
 
+namespace {
+// The commit reads the two operator characters and one typed beside them.
+constexpr int MaxTyped = 3;
+}  // namespace
+
 OperatorField::OperatorField(const char* text, std::uint16_t code, HWND notified)
     : EditField(EditField::OperatorKind), mainWindow(notified) {
     column.text[0] = text[0];
@@ -18,6 +23,12 @@ OperatorField::OperatorField(const char* text, std::uint16_t code, HWND notified
 OperatorField::~OperatorField() {
     EndEdit(false, 0, 0);
     Destroy();
+}
+
+HWND OperatorField::Create(HWND parentWindow, const RECT& rectangle, DWORD alignment) {
+    if (!EditField::Create(parentWindow, rectangle, alignment)) return nullptr;
+    SendMessageA(handle, EM_LIMITTEXT, MaxTyped, 0);
+    return handle;
 }
 
 void OperatorField::Refresh() {
@@ -46,7 +57,7 @@ LRESULT OperatorField::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam)
 bool OperatorField::EndEdit(bool accept, int notify, LPARAM) {
     if (!editing) return changed;
     if (accept) {
-        char typed[4] = {};
+        char typed[MaxTyped + 1] = {};
         GetWindowTextA(handle, typed, sizeof typed);
         if (CommitOperatorText(typed, column, SyntaxId)) changed = true;
     }

@@ -20,6 +20,9 @@ public:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     // Shows the operator text.
     void Refresh() override;
+    // The centred control, which takes no more characters than its commit
+    // reads back.
+    HWND Create(HWND parentWindow, const RECT& rectangle, DWORD alignment) override;
     // Takes (accept) the control's text into the column; with `notify`, tells
     // the main window. Returns the changed flag.
     bool EndEdit(bool accept, int notify, LPARAM ignored) override;

@@ -4,6 +4,16 @@
 #include "framework/ShowHelp.h"
 #include "resources/ids.h"
 
+namespace {
+// Every field takes no more than is read back from it.
+BOOL CALLBACK LimitField(HWND control, LPARAM) {
+    char name[8] = {};
+    GetClassNameA(control, name, sizeof name);
+    if (lstrcmpiA(name, "Edit") == 0) SendMessageA(control, EM_LIMITTEXT, FinanceFieldLength, 0);
+    return TRUE;
+}
+}  // namespace
+
 FinanceDialog::FinanceDialog(Syntax& engine, const FinanceKey& key, double startValue)
     : engine(engine), helpContext(key.helpContext) {
     figures.startValue = startValue;
@@ -13,6 +23,7 @@ FinanceDialog::FinanceDialog(Syntax& engine, const FinanceKey& key, double start
 LRESULT FinanceDialog::HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     if (message == WM_INITDIALOG) {
         handle = dialog;
+        EnumChildWindows(handle, LimitField, 0);
         Initialize();
         // Initialize has put the focus on the given amount's field.
         return 0;

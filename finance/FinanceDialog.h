@@ -16,7 +16,8 @@ public:
     // Starts with the figures' defaults, solving key.solveFor.
     FinanceDialog(Syntax& engine, const FinanceKey& key, double startValue);
 
-    // WM_INITDIALOG: Initialize. Calculate (IDOK): ReadChoice, Calculate,
+    // WM_INITDIALOG: every field limited to FinanceFieldLength characters,
+    // then Initialize. Calculate (IDOK): ReadChoice, Calculate,
     // ShowValues and, with the box 105 on, RecordOnTape. Close ends the dialog;
     // Help opens the dialog's help topic.
     LRESULT HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -43,6 +43,9 @@ LRESULT InstallDialog::HandleMessage(HWND dialog, UINT message, WPARAM wParam, L
 
 void InstallDialog::InitControls(HWND dialog) {
     handle = dialog;
+    // The directories are read into buffers of PathBufferSize.
+    for (int field : {IDC_INST_FROM, IDC_INST_TO})
+        SendDlgItemMessageA(handle, field, EM_LIMITTEXT, PathBufferSize - 1, 0);
     SetDlgItemTextA(handle, IDC_INST_FROM, InstallerDirectory(InstallerPath()).c_str());
     const std::string path = InstalledPath(programName.CStr());
     if (path.empty()) return;

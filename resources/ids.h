@@ -89,6 +89,7 @@
 #define IDM_LINE_EDIT_DONE   2004 /* lParam: 1 when the line changed */
 #define IDM_TIP_OF_THE_DAY   2005
 #define IDM_DEMO_SYSCOMMAND  2006 /* WM_SYSCOMMAND answered with 0 */
+#define IDM_TAKE_LINE_EDIT   2007 /* lParam: the line whose edit is taken */
 
 /* The tape's list box. */
 #define IDC_TAPE_LIST        160

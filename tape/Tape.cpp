@@ -342,6 +342,10 @@ void Tape::EndLineEdit(bool take, bool notify) {
     if (notify && changed && take) host.RequestRecalculation();
 }
 
+void Tape::TakeLineEdit(LineId id) {
+    if (editingLine && IdOf(editingLine) == id) EndLineEdit(true, true);
+}
+
 // ---- The list box -----------------------------------------------------------
 
 void Tape::FillListBox() {

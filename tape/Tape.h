@@ -103,6 +103,9 @@ public:
     // position moves to the line. With `notify`, a taken change requests a
     // recalculation. Nothing happens when no line is being edited.
     void EndLineEdit(bool take, bool notify);
+    // EndLineEdit(true, true) when the line whose identity is `id` is still
+    // the one being edited; an edit begun since is left alone.
+    void TakeLineEdit(LineId id);
     // The line under in-place edit, or null.
     TapeLine* EditingLine() const { return editingLine; }
 

@@ -6,6 +6,8 @@
 namespace {
 constexpr UINT MinLines = 1;
 constexpr UINT MaxLines = 25;
+// Room for the largest count.
+constexpr int LinesFieldLength = 2;
 }  // namespace
 
 TapeConfigDialog::TapeConfigDialog(bool& shownFlag, int& lines, int& style)
@@ -35,6 +37,7 @@ LRESULT TapeConfigDialog::HandleMessage(HWND dialog, UINT message, WPARAM wParam
 
 void TapeConfigDialog::Initialize() {
     CheckDlgButton(handle, IDC_HIST_SAVE + exitStyle, BST_CHECKED);
+    SendDlgItemMessageA(handle, IDC_HIST_LINES, EM_LIMITTEXT, LinesFieldLength, 0);
     SetDlgItemInt(handle, IDC_HIST_LINES, static_cast<UINT>(visibleLines), FALSE);
     if (shown)
         CheckDlgButton(handle, IDC_HIST_SHOW, BST_CHECKED);

@@ -83,7 +83,12 @@ void TapeView::DrawItem(const DRAWITEMSTRUCT& item) {
         RECT rectangle = item.rcItem;
         rectangle.left += TapeDrawMetrics.margin;
         rectangle.right -= TapeDrawMetrics.margin;
-        if (selected) EndLineEdit(true, true);
+        // A line drawn selected while another one is edited was selected
+        // behind the editor's back (by a command, or another program): the
+        // edit is taken, but once this painting is over, as taking it asks
+        // for a recalculation, which repaints the tape.
+        if (selected && EditingLine())
+            PostMessageA(MainHandle(), WM_COMMAND, IDM_TAKE_LINE_EDIT, static_cast<LPARAM>(IdOf(EditingLine())));
         if (const TapeLine* line = Find(static_cast<LineId>(item.itemData))) {
             if (selected) {
                 const COLORREF background = SetBkColor(item.hDC, GetSysColor(COLOR_HIGHLIGHT));

@@ -31,7 +31,9 @@ public:
     // ---- Messages the main window passes on ---------------------------------
     // WM_MEASUREITEM for control 160.
     void MeasureItem(MEASUREITEMSTRUCT& item);
-    // WM_DRAWITEM for control 160.
+    // WM_DRAWITEM for control 160. A line drawn selected while another one
+    // is edited has the edit taken after the painting (IDM_TAKE_LINE_EDIT is
+    // posted): painting itself never ends an edit nor recalculates.
     void DrawItem(const DRAWITEMSTRUCT& item);
     // The right button was pressed at `screenPoint` in a child of the main
     // window: selects the line there and opens "TAPE_LINE_MENU" over it.

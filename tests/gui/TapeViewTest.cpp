@@ -260,3 +260,63 @@ TEST_F(TapeView, ResizingTheWindowFitsWholeLinesAndHidesTheTapeWhenNoneFits) {
     GetClientRect(list, &client);
     EXPECT_EQ(client.bottom, 8 * ItemHeight());
 }
+
+// A pasted page of digits is cut to what each editor reads back (a number
+// editor then refuses what does not fit its one row), and the window goes on
+// answering: an edit control lays out its whole line, which for tens of
+// thousands of characters takes minutes.
+TEST_F(TapeView, APastedPageOfDigitsIsCutToWhatEachEditorHolds) {
+    ASSERT_TRUE(harness::SetClipboardText(std::string(35108, '7')));
+    calc.Type(calc.Main(), "5+6+");
+    const struct {
+        const char* name;
+        int command;  // opens the editor on line 0; 0 for the entry line
+        int holds;
+    } cases[] = {{"operator editor", 372, 3}, {"number editor", 371, 327}, {"entry line", 0, 327}};
+    for (const auto& c : cases) {
+        HWND editor = calc.Entry();
+        if (c.command) {
+            SelectOnly(0);
+            harness::SendCommand(calc.Main(), c.command);
+            editor = Editor();
+        } else {
+            calc.ClickInto(editor);
+        }
+        ASSERT_NE(editor, nullptr) << c.name;
+        calc.Select(editor, 0, -1);
+        harness::SendCommand(calc.Main(), 770);  // Edit > Paste into the field being edited
+        DWORD_PTR length = 0;
+        ASSERT_TRUE(SendMessageTimeoutA(editor, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, harness::Patience, &length))
+            << c.name << ": the window does not answer";
+        EXPECT_LE(length, static_cast<DWORD_PTR>(c.holds)) << c.name;
+        calc.Type(editor, "\x1b");
+    }
+    EXPECT_EQ(TapeText(), "5\t +\r\n6\t +\r\n");
+}
+
+// A line selected while another one is edited (here by another program, as
+// the demonstration does) takes the edit once the tape has been painted: the
+// selection's painting returns at once, and the recalculation that follows,
+// with the error box of its 5 / 0, runs after it.
+TEST_F(TapeView, ALineSelectedBehindAnEditorTakesTheEditAfterPainting) {
+    calc.Type(calc.Main(), "1+2=5/0=");
+    HWND box = harness::WaitForDialog(calc.ProcessId());
+    ASSERT_NE(box, nullptr);
+    harness::PressButton(box, IDOK);
+    ASSERT_TRUE(harness::WaitForNoDialog(calc.ProcessId()));
+    HWND editor = OpenEditorBy(NumberOf(0));
+    ASSERT_NE(editor, nullptr);
+    calc.Type(editor, "7");
+
+    ListSend(LB_SETSEL, TRUE, 1);
+    DWORD_PTR result = 0;
+    EXPECT_TRUE(SendMessageTimeoutA(list, WM_PAINT, 0, 0, SMTO_NORMAL, harness::Patience, &result))
+        << "painting the selected line waits for nothing";
+    box = harness::WaitForDialog(calc.ProcessId());
+    ASSERT_NE(box, nullptr) << "the recalculation runs into 5 / 0";
+    EXPECT_EQ(harness::ReadBox(box).text, "Value Outside of Legal Range!");
+    harness::PressButton(box, IDOK);
+    ASSERT_TRUE(harness::WaitForNoDialog(calc.ProcessId()));
+    EXPECT_TRUE(harness::WaitUntil([&] { return Editor() == nullptr; }));
+    EXPECT_EQ(TapeText().substr(0, 18), "7\t +\r\n2\t =\r\n9\t T\r\n");
+}

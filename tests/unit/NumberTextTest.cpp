@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Number.h"
+#include "engine/NumberGlobals.h"
 
 namespace {
 std::uint64_t Bits(double x) {
@@ -159,6 +160,60 @@ TEST(NumberText, PrintersMatchPrintfAtRoundingTies) {
 
 // Plain decimals as long as the fast reading path takes them (up to 17
 // integer digits, up to 22 decimals) and a little beyond.
+// Every kind of double the arithmetic can leave behind is printed as printf
+// prints it, and the formats built on the printers give a short text for it
+// in every setting and unit: none of them runs away on an infinity, a NaN, a
+// denormal or the largest doubles.
+TEST(NumberText, EveryKindOfDoublePrintsAndFormats) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double denormalMax = std::nextafter(std::numeric_limits<double>::min(), 0.0);
+    const struct {
+        const char* name;
+        double value;
+    } cases[] = {
+        {"+inf", inf},
+        {"-inf", -inf},
+        {"nan", nan},
+        {"-nan", -nan},
+        {"smallest denormal", std::numeric_limits<double>::denorm_min()},
+        {"-smallest denormal", -std::numeric_limits<double>::denorm_min()},
+        {"largest denormal", denormalMax},
+        {"smallest normal", std::numeric_limits<double>::min()},
+        {"+max", std::numeric_limits<double>::max()},
+        {"-max", -std::numeric_limits<double>::max()},
+        {"-0", -0.0},
+    };
+    char got[400];
+    char expected[400];
+    for (const auto& c : cases) {
+        for (int precision = 0; precision <= 17; ++precision) {
+            const std::size_t n = PrintSignificant(got, sizeof got, c.value, precision);
+            std::snprintf(expected, sizeof expected, "%.*lg", precision, c.value);
+            EXPECT_EQ(std::string(got, n), expected) << c.name << " %." << precision << "lg";
+        }
+        for (int decimals = 0; decimals <= 4; ++decimals) {
+            const std::size_t n = PrintFixed(got, sizeof got, c.value, decimals);
+            std::snprintf(expected, sizeof expected, "%.*lf", decimals, c.value);
+            EXPECT_EQ(std::string(got, n), expected) << c.name << " %." << decimals << "lf";
+        }
+        EXPECT_EQ(PrintedExponent(c.value), ReferenceExponent(c.value)) << c.name;
+
+        for (int decimals = -1; decimals <= 4; ++decimals) {
+            Decimals = static_cast<std::int16_t>(decimals);
+            for (UnitsCode code : {UnitsPlain, UnitsSeconds, UnitsMinutes, UnitsHours, UnitsDays, UnitsYears}) {
+                const Number number(c.value, code);
+                const std::string text = number.Text();
+                EXPECT_FALSE(text.empty()) << c.name << " in " << code;
+                EXPECT_LT(text.size(), 64u) << c.name << " in " << code << ": " << text;
+                for (int mode : {0, 1})
+                    EXPECT_LT(std::strlen(number.GetFormat().Format(c.value, mode, false)), 64u) << c.name;
+            }
+        }
+        Decimals = -1;
+    }
+}
+
 TEST(NumberText, ReadDoubleMatchesStrtodOnLongPlainDecimals) {
     std::mt19937_64 engine(13);
     for (int i = 0; i < 500000; ++i) {

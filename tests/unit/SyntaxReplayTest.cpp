@@ -169,6 +169,29 @@ TEST(Recalculate, AnErrorOnTheWayIsReportedAndRecordsNothing) {
     EXPECT_EQ(calc.Lines(), (Lines{"6| /", "0| =", "0| T"}));
 }
 
+// A box shown during a replay runs a modal loop that goes on handling the
+// window's messages: a recalculation asked for there waits until the running
+// one is over, which stays a replay, recording no lines, to its end.
+TEST(Recalculate, ARequestWhileReplayingRunsAfterTheReplay) {
+    Calculator calc;
+    calc.Keys("6/3=");
+    bool stillReplaying = false;
+    calc.notice.onShow = [&] {
+        if (calc.notice.boxes.size() > 1) return;
+        calc.engine->Recalculate();
+        stillReplaying = calc.engine->Replaying();
+        // A replay ended under the running one would have that one record a
+        // line for each line it replays and walk on to it without end; an
+        // empty tape ends the walk, so that the test can report it.
+        if (!stillReplaying) calc.tape.DeleteAll();
+    };
+    calc.EditLine(1, 0);
+    EXPECT_TRUE(stillReplaying);
+    EXPECT_EQ(calc.Lines(), (Lines{"6| /", "0| =", "0| T"}));
+    EXPECT_EQ(calc.Boxes().size(), 2u) << "the waiting recalculation ran and met the error again";
+    EXPECT_FALSE(calc.engine->Replaying());
+}
+
 // A units override the user started (the apostrophe) survives a
 // recalculation that ends at a break line.
 TEST(Recalculate, EndedAtABreakTheUnitsOverrideIsRestored) {

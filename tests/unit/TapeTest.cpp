@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -511,6 +512,26 @@ TEST_F(TapeTest, EndLineEditRequestsRecalculationOnlyForATakenChangeWithNotify) 
         EXPECT_EQ(sawTake, c.requests == 1);
         host.onRecalculation = nullptr;
     }
+}
+
+// The tape view asks for this after painting a line selected behind the
+// editor; by then the edit may have ended, or another one begun.
+TEST_F(TapeTest, TakeLineEditTakesOnlyTheEditOfTheLineItNames) {
+    AppendNumbered(2);
+    tape.box.Select({0});
+    tape.BeginLineEdit();
+    tape.SetLineEditor(std::unique_ptr<LineEditor>(RecordingLineEditor::Number(7, true)));
+
+    tape.TakeLineEdit(Tape::IdOf(At(1)));
+    EXPECT_EQ(tape.EditingLine(), At(0));
+    EXPECT_EQ(host.recalculations, 0);
+
+    tape.TakeLineEdit(Tape::IdOf(At(0)));
+    EXPECT_EQ(tape.EditingLine(), nullptr);
+    EXPECT_EQ(At(0)->value.Value(), 7);
+    EXPECT_EQ(host.recalculations, 1);
+    tape.TakeLineEdit(Tape::IdOf(At(0)));
+    EXPECT_EQ(host.recalculations, 1);
 }
 
 TEST_F(TapeTest, EndLineEditWithoutAnEditorStillMovesThePosition) {

@@ -1,5 +1,8 @@
 #pragma once
 // Records every message box and beep, and answers boxes with a chosen button.
+// `onShow` runs while a box is shown, as the messages a real box's modal loop
+// handles do.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,7 @@ public:
 
     int Show(WindowRef owner, const char* text, const char* caption, unsigned style) override {
         boxes.push_back({owner, text ? text : "", caption != nullptr, caption ? caption : "", style});
+        if (onShow) onShow();
         return answer;
     }
     void Beep() override { ++beeps; }
@@ -29,4 +33,5 @@ public:
     std::vector<Box> boxes;
     int beeps = 0;
     int answer = NoticeAnswer::Ok;
+    std::function<void()> onShow;
 };
