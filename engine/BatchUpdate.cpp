@@ -6,6 +6,7 @@
 
 BatchUpdate::BatchUpdate(Tape& tape, NumberField& entry, bool showWaitCursor)
     : tape(tape), entry(entry), outermost(!tape.InBatch()) {
+    if (outermost) notice.emplace();
     if (showWaitCursor) wait.emplace(MainWindowRef);
     tape.BeginBatch();
     if (outermost) entry.SetRedraw(false);

@@ -1,11 +1,13 @@
 #pragma once
-// One window update for a batch of entries: while the outermost BatchUpdate
-// lives, the tape changes in its model only (Tape::BeginBatch) and the entry
-// line keeps the texts it is given to itself; when it ends, the tape's list
-// box and the entry line catch up once. Inner ones (a recalculation inside a
-// paste) change nothing.
+// One window update, and at most one report, for a batch of entries: while
+// the outermost BatchUpdate lives, the tape changes in its model only
+// (Tape::BeginBatch) and the entry line keeps the texts it is given to
+// itself; when it ends, the tape's list box and the entry line catch up once.
+// Meanwhile it reports through a BatchNotice: its first box only. Inner ones
+// (a recalculation inside a paste) change nothing.
 #include <optional>
 
+#include "engine/BatchNotice.h"
 #include "tape/WaitCursor.h"
 
 class NumberField;
@@ -23,6 +25,7 @@ public:
 
 private:
     std::optional<WaitCursorScope> wait;
+    std::optional<BatchNotice> notice;
     Tape& tape;
     NumberField& entry;
     bool outermost;

@@ -18,6 +18,18 @@ constexpr double Pi = 3.141592653589793;
 
 bool IsDigit(std::uint16_t code) { return code >= '0' && code <= '9'; }
 
+// Keys that work on the value shown; the others edit it, replace it, clear
+// it or do not read it.
+bool TakesShownValue(std::uint16_t code) {
+    switch (code) {
+    case '.': case ':': case 8: case '~': case 12: case 27: case 10: case ' ': case '\'':
+    case 'C': case 'R': case 'u': case 'a': case 'c': case 'd': case 'm': case TrigId::Pi:
+        return false;
+    default:
+        return !IsDigit(code);
+    }
+}
+
 bool IsFunctionLetter(std::uint16_t code) {
     switch (code) {
     case 'D': case 'F': case 'I': case 'L': case 'N': case 'P': return true;
@@ -53,7 +65,11 @@ double Syntax::Apply(double x, std::uint16_t code) { return Accumulate(x, code);
 std::unique_ptr<CalcState> Syntax::NewState() { return std::make_unique<CalcState>(); }
 
 bool Syntax::Input(std::uint16_t code) {
-    if (IsDigit(code)) {
+    if (TakesShownValue(code) && !std::isfinite(EntryValue())) {
+        // A value no double holds (a line's value converted into smaller
+        // units can overflow) goes no further than the error it would cause.
+        ReportOutOfRange();
+    } else if (IsDigit(code)) {
         if (state->entryState != EntryState::Typing)
             entry.StartWithDigit(static_cast<char>(code));
         else
@@ -126,6 +142,10 @@ bool Syntax::Input(std::uint16_t code) {
             break;
         }
     }
+    return RecordError();
+}
+
+bool Syntax::RecordError() {
     if (!PendingError) return true;
     PrintLine(0.0, ' ', 0, ' ');
     PendingError = nullptr;
@@ -195,6 +215,12 @@ double Syntax::Evaluate(double x, std::uint16_t code) {
 void Syntax::ReportPendingError() {
     CurrentNotice().Beep();
     CurrentNotice().Show(MainWindowRef, PendingError, nullptr, NoticeStyle::IconWarning);
+}
+
+void Syntax::ReportOutOfRange() {
+    PendingError = EngineMessage::OutOfRange;
+    ReportPendingError();
+    ClearAll();
 }
 
 double Syntax::Accumulate(double x, std::uint16_t code) {

@@ -51,7 +51,9 @@ public:
 
     // ---- Entry points -------------------------------------------------------
     // Every key that calculates. False when an error was reported (a blank
-    // line is then recorded).
+    // line is then recorded). A key that works on the value shown while that
+    // value is an infinity or NaN reports "Value Outside of Legal Range!"
+    // instead. In a batch only its first error or refusal shows a box.
     bool Input(std::uint16_t code);
     // The clear key: entry 0, state reset, Inv and Hyp cleared.
     void ClearAll();
@@ -90,6 +92,11 @@ public:
     // Enters a batch: `kind` 1 is NUL-terminated text (at most `size` bytes
     // read), otherwise the tape-lines clipboard block of `size` bytes.
     bool EnterData(const void* data, std::size_t size, unsigned kind, std::uint16_t source);
+    // EnterText of a number of entered data, unless no double holds it (more
+    // digits than a double carries, or an infinity or NaN in a tape-lines
+    // block): that one is reported as an out-of-range value is, becomes no
+    // line and stops the batch (false).
+    bool EnterNumber(std::uint16_t source, double x, const char* text);
     // Enters the numbers found in NUL-terminated text, each with the operator
     // written after it, and its empty lines as blank lines.
     bool ParseText(const char* text, std::uint16_t source);
@@ -108,6 +115,12 @@ protected:
     double Accumulate(double x, std::uint16_t code);
     // Collects the operands of the financial functions and of X^Y.
     double CollectOperand(double x, std::uint16_t code);
+    // The end of Input: with PendingError set, a blank line is recorded, the
+    // error is cleared and the result is false; otherwise true.
+    bool RecordError();
+    // "Value Outside of Legal Range!" is reported as Evaluate reports an
+    // error (beep, box, engine cleared); PendingError stays set.
+    void ReportOutOfRange();
     // The next number (and the line recorded for it) takes `code`.
     void ForceUnits(UnitsCode code);
     // Makes `other` the live state and hands back the previous one; with no

@@ -1,5 +1,6 @@
 // Text import: numbers written by other programs, from a file that is not a
 // tape file or from the clipboard, entered through the syntax as if typed.
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -145,7 +146,7 @@ bool Syntax::EnterData(const void* data, std::size_t size, unsigned kind, std::u
             const TapeLinesRecord record = TapeLinesFormat::ReadRecord(data, i);
             const char text[] = {record.text[0], record.text[1], '\0'};
             const char* op = source == EntrySource::PasteNumbers ? "#" : text[0] ? text : nullptr;
-            result = EnterText(source, record.value, op);
+            result = EnterNumber(source, record.value, op);
         }
     }
 
@@ -155,6 +156,13 @@ bool Syntax::EnterData(const void* data, std::size_t size, unsigned kind, std::u
         inserting = false;
     }
     return result;
+}
+
+bool Syntax::EnterNumber(std::uint16_t source, double x, const char* text) {
+    if (std::isfinite(x)) return EnterText(source, x, text);
+    ReportOutOfRange();
+    PendingError = nullptr;
+    return false;
 }
 
 bool Syntax::ParseText(const char* text, std::uint16_t source) {
@@ -184,7 +192,7 @@ bool Syntax::ParseText(const char* text, std::uint16_t source) {
             opText = op;
             p = at + 1;
         }
-        result = EnterText(source, value, opText);
+        result = EnterNumber(source, value, opText);
     }
     if (!result) return false;
 

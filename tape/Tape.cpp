@@ -1,10 +1,12 @@
 #include "tape/Tape.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <string>
 
 #include "app/Settings.h"
+#include "engine/SyntaxGlobals.h"
 #include "framework/AppContext.h"
 #include "resources/ids.h"
 
@@ -13,6 +15,15 @@ namespace {
 constexpr std::size_t LastDirSize = 261;
 
 std::unique_ptr<TapeLine> SeparatorLine() { return std::make_unique<TapeLine>(0.0, TapeOpBlank, ' ', ' '); }
+
+// A number edited to more digits than a double holds reads as an infinity:
+// the line keeps its value, and the user learns why.
+bool Admissible(const LineEditor& editor, WindowRef owner) {
+    if (editor.Kind() != LineEditor::NumberKind || std::isfinite(editor.Value())) return true;
+    CurrentNotice().Beep();
+    CurrentNotice().Show(owner, EngineMessage::OutOfRange, nullptr, NoticeStyle::IconWarning);
+    return false;
+}
 
 void ApplyEdit(const LineEditor& editor, TapeLine& line) {
     if (editor.Kind() == LineEditor::NumberKind) {
@@ -337,6 +348,7 @@ void Tape::EndLineEdit(bool take, bool notify) {
     if (ending) changed = ending->EndEdit(take);
     const LineList::iterator at = FindPosition(line);
     if (at == lines.end()) return;
+    if (changed) changed = Admissible(*ending, host.MainWindow());
     if (changed) ApplyEdit(*ending, *line);
     position = at;
     if (notify && changed && take) host.RequestRecalculation();

@@ -101,7 +101,9 @@ public:
     // Ends the edit of the line being edited: the editor ends (taking its text
     // when `take`) and its change is written into the line; the current
     // position moves to the line. With `notify`, a taken change requests a
-    // recalculation. Nothing happens when no line is being edited.
+    // recalculation. A number no double holds is not taken: the line keeps
+    // its value and "Value Outside of Legal Range!" says why. Nothing happens
+    // when no line is being edited.
     void EndLineEdit(bool take, bool notify);
     // EndLineEdit(true, true) when the line whose identity is `id` is still
     // the one being edited; an edit begun since is left alone.

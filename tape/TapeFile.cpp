@@ -3,6 +3,7 @@
 // line (all little-endian). Files of version 2.01 or older hold 12-byte
 // records without the unit family and format code.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -96,10 +97,13 @@ long BytesLeft(std::FILE* in) {
     return end - here;
 }
 
+// A value that is no number (an infinity or NaN, which the writer never
+// stores) counts as damage, as a short record does.
 bool ReadLine(std::FILE* in, float version, TapeLine& line) {
     std::uint16_t op;
     unsigned char column[2];
-    if (!line.value.ReadNumber(in, version) || !ReadU16(in, op) || !ReadBytes(in, column, sizeof column))
+    if (!line.value.ReadNumber(in, version) || !std::isfinite(line.value.Value()) || !ReadU16(in, op) ||
+        !ReadBytes(in, column, sizeof column))
         return false;
     line.op = op;
     line.prefix = static_cast<char>(column[0]);
@@ -252,7 +256,13 @@ void Tape::WriteTape(int forceDialog) {
     }
     const std::string filter = PreparedFilter(IDS_SAVE_FILTER);
     file.Close();
-    if ((forceDialog || file.path.Empty()) && !file.Choose('w', owner, filter.c_str())) return;
+    if (forceDialog || file.path.Empty()) {
+        if (!file.Choose('w', owner, filter.c_str())) return;
+        // The name is now one the user chose to save a tape under: the text
+        // file the tape came from is no longer its file, even if this save
+        // fails.
+        file.foreign = 0;
+    }
 
     // The old file stays untouched until the new one is complete; it must
     // still be one the user may write.
@@ -286,6 +296,8 @@ void Tape::WriteTape(int forceDialog) {
 bool Tape::NewTape() {
     if (!ConfirmDiscard()) return false;
     file.Clear();
+    // A new tape comes from no file, least of all a text file.
+    file.foreign = 0;
     Clear(true);
     return true;
 }

@@ -404,3 +404,18 @@ TEST_F(Finance, HelpGoesToWindowsHelpAndTheDialogStaysOpen) {
     EXPECT_TRUE(IsWindowVisible(dialog));
     CloseDialog();
 }
+
+// A pasted page of digits is cut to what a field is read back with, and the
+// dialog goes on answering.
+TEST_F(Finance, APastedPageOfDigitsIsCutToWhatAFieldIsReadWith) {
+    Start();
+    ASSERT_TRUE(harness::SetClipboardText(std::string(35108, '7')));
+    ASSERT_NE(OpenByKey('L'), nullptr);
+    for (int id : {101, Rate, Years, 104}) {
+        HWND field = GetDlgItem(dialog, id);
+        SendTo(field, EM_SETSEL, 0, -1);
+        SendTo(field, WM_PASTE);
+        EXPECT_EQ(Field(id), std::string(100, '7')) << id;
+    }
+    CloseDialog();
+}

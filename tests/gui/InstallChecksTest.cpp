@@ -103,3 +103,19 @@ TEST_F(InstallChecks, FoldersDifferingOnlyInCaseAreIdenticalAndACancelledVersion
 }
 
 }  // namespace
+
+// A pasted page of text is cut to the folder buffers' size in both fields.
+TEST_F(InstallChecks, APastedPageIsCutToAFolderName) {
+    ASSERT_TRUE(installer.Start());
+    HWND dialog = installer.OpenInstallDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(SetClipboardText(std::string(35108, 'x')));
+    for (int id : {IDC_INST_FROM, IDC_INST_TO}) {
+        HWND field = GetDlgItem(dialog, id);
+        DWORD_PTR length = 0;
+        SendMessageTimeoutA(field, EM_SETSEL, 0, -1, SMTO_NORMAL, Patience, &length);
+        SendMessageTimeoutA(field, WM_PASTE, 0, 0, SMTO_NORMAL, Patience, &length);
+        ASSERT_TRUE(SendMessageTimeoutA(field, WM_GETTEXTLENGTH, 0, 0, SMTO_NORMAL, Patience, &length)) << id;
+        EXPECT_EQ(length, 260u) << id;
+    }
+}

@@ -123,3 +123,16 @@ TEST_F(TapeConfiguration, HidingTheListDisablesTheCountAndOkHidesTheTape) {
     EXPECT_TRUE(Checked(dialog, 106));
     harness::PressButton(dialog, IDCANCEL);
 }
+
+TEST_F(TapeConfiguration, ALinesFieldTakesTwoDigits) {
+    HWND dialog = Open();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(harness::SetClipboardText(std::string(35108, '9')));
+    HWND field = GetDlgItem(dialog, 101);
+    DWORD_PTR done = 0;
+    SendMessageTimeoutA(field, EM_SETSEL, 0, -1, SMTO_NORMAL, harness::Patience, &done);
+    SendMessageTimeoutA(field, WM_PASTE, 0, 0, SMTO_NORMAL, harness::Patience, &done);
+    EXPECT_EQ(harness::ControlText(dialog, 101), "99");
+    Click(dialog, IDCANCEL);
+    EXPECT_TRUE(harness::WaitForNoDialog(calc.ProcessId()));
+}

@@ -6,6 +6,7 @@
 #include "engine/CalculatorSyntax.h"
 #include "engine/RpnSyntax.h"
 #include "finance/FinanceFormulas.h"
+#include "tape/TapeLinesFormat.h"
 #include "tests/unit/fakes/EngineRig.h"
 
 namespace {
@@ -190,6 +191,62 @@ TEST(Recalculate, ARequestWhileReplayingRunsAfterTheReplay) {
     EXPECT_EQ(calc.Lines(), (Lines{"6| /", "0| =", "0| T"}));
     EXPECT_EQ(calc.Boxes().size(), 2u) << "the waiting recalculation ran and met the error again";
     EXPECT_FALSE(calc.engine->Replaying());
+}
+
+// However many of its lines run into an error or a refusal, a batch shows
+// one box: a recalculation and a reuse go on past their errors as they
+// always did, and a paste keeps going past refused operators.
+TEST(Batch, ReportsWhatWentWrongOnce) {
+    const std::string divisions = "6/0=6/0=6/0=6/0=";
+    const struct {
+        const char* name;
+        void (*run)(Calculator&);
+        const char* box;
+    } cases[] = {
+        {"recalculation",
+         [](Calculator& calc) {
+             calc.tape.SeekFirst();
+             calc.engine->Recalculate();
+         },
+         "Value Outside of Legal Range!"},
+        {"reuse",
+         [](Calculator& calc) {
+             calc.tape.box.selected.assign(calc.tape.box.selected.size(), true);
+             calc.Keys("u");
+         },
+         "Value Outside of Legal Range!"},
+        {"paste before a selected line",
+         [](Calculator& calc) {
+             calc.tape.box.Select({0});
+             const char text[] = "6 / 0 =\n6 / 0 =\n6 / 0 =\n";
+             calc.engine->EnterData(text, sizeof text, 1, EntrySource::Paste);
+         },
+         "Value Outside of Legal Range!"},
+        {"paste inside a function",
+         [](Calculator& calc) {
+             const char text[] = "12 L 5 + 6 + 7 + 8 +";
+             calc.engine->EnterData(text, sizeof text, 1, EntrySource::Paste);
+         },
+         "Intermediate operations not allowed within function!"},
+        {"pasted lines that ask for statistics of no lines",
+         [](Calculator& calc) {
+             TapeLinesFormatId = 0xC123;
+             const auto block = TapeLinesFormat::Encode({{1, {'m', 0}}, {2, {'m', 0}}, {3, {'m', 0}}});
+             calc.engine->EnterData(block.data(), block.size(), TapeLinesFormatId, EntrySource::Paste);
+         },
+         "No Valid Tape Lines Selected!"},
+    };
+    for (const auto& c : cases) {
+        Calculator calc;
+        calc.Keys(divisions);
+        calc.notice.boxes.clear();
+        calc.notice.beeps = 0;
+        c.run(calc);
+        EXPECT_EQ(calc.Boxes(), std::vector<std::string>{c.box}) << c.name;
+        EXPECT_LE(calc.notice.beeps, 1) << c.name;
+        calc.Keys("1/0=");
+        EXPECT_EQ(calc.Boxes().size(), 2u) << c.name << ": after the batch, errors show again";
+    }
 }
 
 // A units override the user started (the apostrophe) survives a

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/AddingMachineSyntax.h"
 #include "engine/CalculatorSyntax.h"
 #include "tests/unit/fakes/EngineRig.h"
@@ -53,6 +55,22 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{"2+3" + std::string(1, ClearEntry), "0", EntryState::Result},
                       EntryCase{"7#", "7", EntryState::Result},
                       EntryCase{"5+7#3", "3", EntryState::Typing}));
+
+// A value no double holds can still reach the entry line (a line's value
+// converted into smaller units, Reuse Number of such a line): every key that
+// takes it reports it as out of range, clears the engine and records a blank
+// line, and none stores or prints it.
+TEST(Syntax, KeysRefuseAValueNoDoubleHolds) {
+    for (const char* keys : {"+", "=", "#", "s", "x", "q", "S", "A"}) {
+        Calculator calc;
+        calc.entry.SetValue(std::numeric_limits<double>::infinity(), 1);
+        calc.Keys(keys);
+        EXPECT_EQ(calc.Boxes(), std::vector<std::string>{"Value Outside of Legal Range!"}) << keys;
+        EXPECT_EQ(calc.Lines(), std::vector<std::string>{"blank"}) << keys;
+        EXPECT_EQ(calc.memory.Memory(), 0) << keys;
+        EXPECT_EQ(calc.Display(), "0") << keys;
+    }
+}
 
 TEST(Syntax, ClearEntryChangesNoRegister) {
     Calculator calc;

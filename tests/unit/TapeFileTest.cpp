@@ -270,6 +270,21 @@ TEST_F(TapeFileTest, TruncatedFileLoadsNothingAndSaysSo) {
     }
 }
 
+// The writer never stores a value no double arithmetic result can be: a file
+// holding an infinity or NaN is damaged, and none of its lines is loaded.
+TEST_F(TapeFileTest, AValueThatIsNoNumberIsDamage) {
+    for (std::uint64_t bits : {0x7FF0000000000000ull, 0xFFF0000000000000ull, 0x7FF8000000000000ull}) {
+        Bytes file = TwoLineFile();
+        for (int i = 0; i < 8; ++i) file[13 + 16 + 4 + i] = static_cast<unsigned char>(bits >> (8 * i));
+        WriteFile(PathOf("odd.px"), file);
+        notice.boxes.clear();
+        EXPECT_EQ(tape.ReadTape(PathOf("odd.px").c_str()), Tape::ReadNothing) << std::hex << bits;
+        EXPECT_EQ(tape.Count(), 0);
+        EXPECT_EQ(BoxTexts(),
+                  std::vector<std::string>{"Error reading tape entries!  The file is incomplete or damaged."});
+    }
+}
+
 TEST_F(TapeFileTest, CountBeyondTheRecordsPresentIsDamage) {
     Bytes file = TwoLineFile();
     file[11] = 200;
@@ -338,6 +353,34 @@ TEST_F(TapeFileTest, SavingOverAForeignFileAsksFirst) {
         EXPECT_EQ(dialogs.shown.size(), c.dialog ? 1u : 0u);
         EXPECT_EQ(ReadFile(PathOf("notes.txt")) != text, c.overwritten);
         EXPECT_EQ(tape.file.foreign, c.overwritten ? 0 : 1);
+    }
+}
+
+// The question is about the text file the tape came from: once the tape has
+// another name or none (after New, or a Save As, even one whose write
+// failed), a plain save writes over what that name holds without asking.
+TEST_F(TapeFileTest, OnlyTheTextFileTheTapeCameFromIsForeign) {
+    const std::string tapeFile = PathOf("later/mine.px");
+    for (const char* leaving : {"New", "Save As"}) {
+        fs::remove_all(PathOf("later"));
+        WriteFile(PathOf("notes.txt"), {'1', '2', '\n'});
+        ASSERT_EQ(tape.ReadTape(PathOf("notes.txt").c_str()), Tape::ReadForeign) << leaving;
+        if (std::string(leaving) == "New") {
+            EXPECT_TRUE(tape.NewTape());
+        } else {
+            dialogs.ChooseNext(tapeFile, 0);
+            tape.WriteTape(1);  // its directory is not there yet: the write fails
+        }
+        fs::create_directory(PathOf("later"));
+        AddLine(12, '+');
+        notice.boxes.clear();
+        dialogs.ChooseNext(tapeFile, 0);
+
+        tape.WriteTape(0);
+
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{}) << leaving;
+        EXPECT_EQ(ReadFile(tapeFile).size(), 7u + 4 + 2 + 16 * tape.Count()) << leaving;
+        EXPECT_EQ(ReadFile(PathOf("notes.txt")), (Bytes{'1', '2', '\n'})) << leaving;
     }
 }
 

@@ -514,6 +514,30 @@ TEST_F(TapeTest, EndLineEditRequestsRecalculationOnlyForATakenChangeWithNotify) 
     }
 }
 
+// More digits typed than a double holds read as an infinity: the line keeps
+// its value, the box says why, and nothing is recalculated.
+TEST_F(TapeTest, AnEditToANumberNoDoubleHoldsIsRefused) {
+    for (double value : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                         std::numeric_limits<double>::quiet_NaN()}) {
+        tape.Clear(true);
+        notice.boxes.clear();
+        host.recalculations = 0;
+        AppendNumbered(2);
+        tape.box.Select({1});
+        tape.BeginLineEdit();
+        tape.SetLineEditor(std::unique_ptr<LineEditor>(RecordingLineEditor::Number(value, true)));
+
+        tape.EndLineEdit(true, true);
+
+        EXPECT_EQ(Values(), (std::vector<double>{1, 2})) << value;
+        EXPECT_EQ(tape.EditingLine(), nullptr);
+        ASSERT_EQ(notice.boxes.size(), 1u) << value;
+        EXPECT_EQ(notice.boxes[0].text, "Value Outside of Legal Range!");
+        EXPECT_EQ(notice.boxes[0].owner, host.mainWindow);
+        EXPECT_EQ(host.recalculations, 0) << value;
+    }
+}
+
 // The tape view asks for this after painting a line selected behind the
 // editor; by then the edit may have ended, or another one begun.
 TEST_F(TapeTest, TakeLineEditTakesOnlyTheEditOfTheLineItNames) {

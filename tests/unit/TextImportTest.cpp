@@ -174,7 +174,7 @@ TEST_F(TextImportTest, LocaleCharactersAreReadInTheUsersForm) {
 TEST_F(TextImportTest, LongRunsAreCutAtTheNumberLimit) {
     EXPECT_EQ(Parse(std::string(325, '0') + "12"), (std::vector<Entry>{{12, ""}}));
     EXPECT_EQ(Parse(std::string(326, '0') + "12"), (std::vector<Entry>{{1, ""}, {2, ""}}));
-    const std::vector<Entry> huge = Parse(std::string(100000, '7'));
+    const std::vector<Entry> huge = Parse(std::string(100000, '0'));
     EXPECT_EQ(huge.size(), 100000u / 327 + 1);
 }
 
@@ -257,6 +257,50 @@ TEST_F(TextImportTest, EntriesGoBeforeTheSelectedLineAndAreRecalculated) {
     EXPECT_TRUE(engine.EnterData(text, sizeof text, 1, EntrySource::Paste));
     EXPECT_EQ(TapeText(), (std::vector<std::string>{"5  +", "10  +", "3  +", "18  T"}));
     EXPECT_FALSE(engine.Inserting());
+}
+
+// A number no double holds (more digits than a double carries, an infinity
+// or NaN in another program's tape-lines block) takes the out-of-range error
+// path: one box, the engine cleared, no line for it, and the batch stops.
+TEST_F(TextImportTest, ANumberNoDoubleHoldsIsAnErrorThatStopsTheBatch) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::string text = "5 +\n" + std::string(400, '7') + " +\n6 +\n";
+    const struct {
+        const char* name;
+        Bytes block;  // empty: the text
+        std::uint16_t source;
+        bool selected;  // line 1 of "1 + 2 =" is selected
+        std::vector<std::string> tape;
+    } cases[] = {
+        {"digits", {}, EntrySource::Paste, false, {"5  +"}},
+        {"digits, numbers only", {}, EntrySource::PasteNumbers, false, {"5  #"}},
+        {"digits before a selected line", {}, EntrySource::Paste, true, {"1  +", "5  +", "2  =", "3  T"}},
+        {"infinity", TapeLinesFormat::Encode({{5, {'+', 0}}, {inf, {'+', 0}}, {6, {'+', 0}}}), EntrySource::Paste,
+         false, {"5  +"}},
+        {"minus infinity", TapeLinesFormat::Encode({{5, {'+', 0}}, {-inf, {'=', 'E'}}}), EntrySource::Paste, false,
+         {"5  +"}},
+        {"NaN", TapeLinesFormat::Encode({{5, {'#', 0}}, {std::nan(""), {'#', 0}}}), EntrySource::PasteNumbers,
+         false, {"5  #"}},
+    };
+    for (const auto& c : cases) {
+        tape.Clear(true);
+        notice.boxes.clear();
+        CalculatorSyntax engine(tape, memory, entry, trig);
+        if (c.selected) {
+            for (char key : {'1', '+', '2', '='}) engine.Input(static_cast<std::uint16_t>(key));
+            tape.box.Select({1});
+        }
+        const bool entered = c.block.empty()
+                                 ? engine.EnterData(text.c_str(), text.size() + 1, 1, c.source)
+                                 : engine.EnterData(c.block.data(), c.block.size(), BlockKind, c.source);
+        EXPECT_FALSE(entered) << c.name;
+        EXPECT_EQ(TapeText(), c.tape) << c.name;
+        ASSERT_EQ(notice.boxes.size(), 1u) << c.name;
+        EXPECT_EQ(notice.boxes[0].text, "Value Outside of Legal Range!") << c.name;
+        EXPECT_EQ(notice.boxes[0].style, NoticeStyle::IconWarning) << c.name;
+        EXPECT_EQ(entry.GetValue(), 0) << c.name;
+        tape.box.Select({});
+    }
 }
 
 TEST_F(TextImportTest, FullTapeBeforeTheFirstLineStopsTheImport) {
