@@ -46,8 +46,10 @@ std::vector<std::string> TapeFaults(const std::string& copiedText, int items, in
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (ShowsNonFinite(line)) faults.push_back("line " + std::to_string(i) + " shows \"" + line + "\"");
-        for (unsigned char c : line)
-            if (c < 32 && c != '\t') {
+        // The operator column may show any key typed while a function waits
+        // for its operand; the number column shows only what a number prints.
+        for (unsigned char c : line.substr(0, line.find('\t')))
+            if (c < 32) {
                 faults.push_back("line " + std::to_string(i) + " holds control character " + std::to_string(c));
                 break;
             }

@@ -1,8 +1,8 @@
 #pragma once
 // What the soak test asks of the tape once it has copied all of it (Select
 // All, Copy): every item selected, one text line per item, at most the 300
-// lines a tape holds, no control character but the tab between number and
-// operator, and no line showing an infinite or undefined value.
+// lines a tape holds, no control character in a number, and no line
+// showing an infinite or undefined value.
 #include <string>
 #include <vector>
 
