@@ -166,8 +166,8 @@ void MainWindow::Layout(int showCommand, int newClientHeight) {
     Component* const order[] = {&tape,    &memBar,  &statBar, &entryLine,
                                 &funcBar, &trigBar, &finBar,  &numPad};
     const RECT work = WorkArea(handle);
-    RECT client{0, 0, ScaleDialogUnits(ClientWidthUnits, 4),
-                StackOnScreen(order, sizeof order / sizeof order[0], work)};
+    const int clientHeight = StackOnScreen(order, sizeof order / sizeof order[0], work);
+    RECT client{0, 0, ScaleDialogUnits(ClientWidthUnits, 4), clientHeight};
     fixedHeight = client.bottom - tape.LayoutHeight();
     ScreenDpi::AdjustFrame(client, MainStyle, true);
     const int windowHeight = client.bottom - client.top;
@@ -180,6 +180,12 @@ void MainWindow::Layout(int showCommand, int newClientHeight) {
     InvalidateRect(handle, nullptr, TRUE);
     Show(showCommand);
     layoutGuard = false;
+    // Shown maximised (a start from a shortcut set so), the window took a
+    // new size while the guard kept its WM_SIZE out: that size is laid out,
+    // once, as a resize is.
+    RECT shown{};
+    GetClientRect(handle, &shown);
+    if (showCommand != SW_SHOWNA && IsZoomed(handle) && shown.bottom != clientHeight) Layout(SW_SHOWNA, shown.bottom);
 }
 
 int MainWindow::StackOnScreen(Component* const* order, std::size_t count, const RECT& work) {

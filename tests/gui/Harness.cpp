@@ -243,13 +243,17 @@ Program::~Program() {
     if (info_.hThread) CloseHandle(info_.hThread);
 }
 
-bool Program::Start(const std::string& exePath, const std::string& arguments) {
+bool Program::Start(const std::string& exePath, const std::string& arguments, int showCommand) {
     std::string commandLine = "\"" + exePath + "\"";
     if (!arguments.empty()) commandLine += " " + arguments;
     std::vector<char> buffer(commandLine.begin(), commandLine.end());
     buffer.push_back('\0');
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
+    if (showCommand >= 0) {
+        startup.dwFlags = STARTF_USESHOWWINDOW;
+        startup.wShowWindow = static_cast<WORD>(showCommand);
+    }
     if (!CreateProcessA(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &startup, &info_))
         return false;

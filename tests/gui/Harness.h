@@ -49,8 +49,10 @@ public:
     Program& operator=(const Program&) = delete;
     ~Program();
 
-    // Starts `exeName` with `arguments` and waits until it is idle.
-    bool Start(const std::string& exePath, const std::string& arguments = "");
+    // Starts `exeName` with `arguments` and waits until it is idle. A
+    // `showCommand` (SW_SHOWMAXIMIZED ...) is handed to the program as a
+    // shortcut's "Run" setting would; -1 leaves it the default.
+    bool Start(const std::string& exePath, const std::string& arguments = "", int showCommand = -1);
     DWORD Id() const { return info_.dwProcessId; }
     bool Running() const;
     // Waits for the process to end; returns false on timeout.

@@ -224,6 +224,21 @@ TEST_F(MainWindow, AMaximisedWindowMadeLowerKeepsEveryPartInView) {
     EXPECT_EQ(pellix.Tape(), lines);
 }
 
+TEST_F(MainWindow, StartedMaximisedTheTapeTakesTheHeightAndEveryPartIsInView) {
+    ASSERT_TRUE(pellix.program.Start(ProgramPath("pellix.exe"), "", SW_SHOWMAXIMIZED));
+    pellix.main = WaitForWindow("Pellix", "Vantor's Pellix");
+    ASSERT_NE(pellix.main, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(pellix.main) != FALSE; }));
+    Sync(pellix.main);
+    Screenshot("main-window-started-maximised");
+    EXPECT_TRUE(IsZoomed(pellix.main));
+    ASSERT_NE(pellix.TapeList(), nullptr);
+    RECT list{};
+    GetClientRect(pellix.TapeList(), &list);
+    EXPECT_GT(list.bottom / UnitsY(8), 8);
+    ExpectEveryPartInView(pellix);
+}
+
 TEST_F(MainWindow, AlwaysOnTopFollowsCtrlTTheMenuAndTheSystemMenu) {
     ASSERT_TRUE(pellix.Start());
     auto topmost = [&] { return (GetWindowLongA(pellix.main, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };

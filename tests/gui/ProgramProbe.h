@@ -86,11 +86,19 @@ public:
     // and a window destroyed meanwhile has taken all it will); false on
     // time-out.
     bool WaitForPosted(DWORD timeoutMs = Patience) const {
+        const UINT_PTR mark = PostMark();
+        return WaitUntil([&] { return MarkTaken(mark); }, timeoutMs);
+    }
+    // The same in two steps, for a caller that has more to do while it
+    // waits: posts a mark behind what was posted so far, and tells whether
+    // the program has taken it.
+    UINT_PTR PostMark() const {
         const UINT_PTR mark = ++lastMark;
         PostMessageA(window_, RegisterWindowMessageA("PellixPostedProbe"), mark, 0);
-        return WaitUntil(
-            [&] { return !IsWindow(window_) || reinterpret_cast<UINT_PTR>(GetPropA(window_, "PellixPostedProbe")) == mark; },
-            timeoutMs);
+        return mark;
+    }
+    bool MarkTaken(UINT_PTR mark) const {
+        return !IsWindow(window_) || reinterpret_cast<UINT_PTR>(GetPropA(window_, "PellixPostedProbe")) == mark;
     }
 
     // Gives `inputs` as real keyboard and mouse input to whichever window
