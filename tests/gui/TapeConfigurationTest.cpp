@@ -104,8 +104,9 @@ TEST_F(TapeConfiguration, HidingTheListDisablesTheCountAndOkHidesTheTape) {
     Click(dialog, 106);
     harness::PressButton(dialog, IDOK);
     ASSERT_TRUE(harness::WaitForNoDialog(calc.ProcessId()));
-    harness::Sync(calc.Main());
-    EXPECT_EQ(calc.TapeList(), nullptr);
+    // The dialog is hidden before its modal loop ends and the window takes
+    // the settings, so the tape is waited for.
+    EXPECT_TRUE(harness::WaitUntil([this] { return calc.TapeList() == nullptr; }));
 
     dialog = Open();
     ASSERT_NE(dialog, nullptr);
