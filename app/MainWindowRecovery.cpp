@@ -1,3 +1,4 @@
+// More of MainWindow (app/MainWindow.h), kept apart from MainWindow.cpp for its length.
 // The main window's part in crash recovery: the start-up offer of a tape that
 // a run left behind, and the checkpoint that keeps the tape after a change.
 #include "app/MainWindow.h"

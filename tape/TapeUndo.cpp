@@ -1,3 +1,4 @@
+// More of Tape (tape/Tape.h), kept apart from Tape.cpp for its length.
 // Snapshots of the tape for undo: taken before a change, compared after it,
 // and put back.
 #include <algorithm>
