@@ -2,6 +2,8 @@
 
 #include <shlobj.h>
 
+#include "framework/LoadedLibrary.h"
+
 namespace {
 // The local application-data folder. The system names it in the
 // environment of every program; only where it does not is the shell asked,
@@ -14,13 +16,10 @@ std::string LocalAppData() {
     if (length > 0 && length < sizeof path) return path;
 
     using FolderPath = HRESULT(WINAPI*)(HWND, int, HANDLE, DWORD, LPSTR);
-    HMODULE shell = LoadLibraryA("shell32.dll");
-    if (!shell) return std::string();
-    const auto folderPath =
-        reinterpret_cast<FolderPath>(reinterpret_cast<void*>(GetProcAddress(shell, "SHGetFolderPathA")));
+    const LoadedLibrary shell("shell32.dll");
+    const auto folderPath = shell.Procedure<FolderPath>("SHGetFolderPathA");
     const bool found = folderPath && SUCCEEDED(folderPath(nullptr, CSIDL_LOCAL_APPDATA | CSIDL_FLAG_CREATE, nullptr,
                                                           SHGFP_TYPE_CURRENT, path));
-    FreeLibrary(shell);
     return found ? path : std::string();
 }
 }  // namespace

@@ -248,6 +248,13 @@ std::string CountedLines(int count) {
     return numbers;
 }
 
+// Pastes the numbers 1 to FullTape; false unless the tape then holds them all.
+bool PasteFullTape(const calculator::Session& calc) {
+    if (!harness::SetClipboardText(CountedLines(FullTape))) return false;
+    harness::SendCommand(calc.Main(), IDM_PASTE);
+    return calc.TapeCount() == FullTape;
+}
+
 // The milliseconds from sending `command` until the window has handled it
 // and repainted everything.
 double TimeCommand(const calculator::Session& calc, WPARAM command) {
@@ -309,9 +316,7 @@ TEST(Performance, StartupToFirstPaintedWindowAgainstMinimalProgram) {
 TEST(Performance, EditingLineOneOfAFullTape) {
     calculator::Session calc;
     ASSERT_TRUE(calc.Start());
-    ASSERT_TRUE(harness::SetClipboardText(CountedLines(FullTape)));
-    harness::SendCommand(calc.Main(), IDM_PASTE);
-    ASSERT_EQ(calc.TapeCount(), FullTape);
+    ASSERT_TRUE(PasteFullTape(calc));
     HWND list = calc.TapeList();
     SendMessageA(list, LB_SETTOPINDEX, 0, 0);
     ASSERT_GE(PaintedAt(calc.Main()), 0);
@@ -352,9 +357,7 @@ TEST(Performance, EditingLineOneOfAFullTape) {
 TEST(Performance, UndoAndRedoOnAFullTape) {
     calculator::Session calc;
     ASSERT_TRUE(calc.Start());
-    ASSERT_TRUE(harness::SetClipboardText(CountedLines(FullTape)));
-    harness::SendCommand(calc.Main(), IDM_PASTE);
-    ASSERT_EQ(calc.TapeCount(), FullTape);
+    ASSERT_TRUE(PasteFullTape(calc));
     HWND list = calc.TapeList();
 
     const int repetitions = 21;
@@ -478,9 +481,7 @@ TEST(Performance, KeepingAFullTapeForTheNextStart) {
 
     calculator::Session calc;
     ASSERT_TRUE(calc.Start({{"Exit Style", "1"}}));
-    ASSERT_TRUE(harness::SetClipboardText(CountedLines(FullTape)));
-    harness::SendCommand(calc.Main(), IDM_PASTE);
-    ASSERT_EQ(calc.TapeCount(), FullTape);
+    ASSERT_TRUE(PasteFullTape(calc));
     std::vector<double> typed;
     for (int rep = 0; rep < 21; ++rep) {
         const char digit = static_cast<char>('1' + rep % 9);

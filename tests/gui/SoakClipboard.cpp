@@ -5,6 +5,8 @@
 #include <cstring>
 #include <random>
 
+#include "tests/gui/Harness.h"
+
 namespace soak {
 
 namespace {
@@ -138,12 +140,8 @@ std::vector<ClipboardItem> ClipboardContents(int kind, unsigned seed) {
 }
 
 bool PutOnClipboard(const std::vector<ClipboardItem>& items) {
-    bool opened = false;
-    for (int attempt = 0; attempt < 40 && !opened; ++attempt) {
-        opened = OpenClipboard(nullptr) != FALSE;
-        if (!opened) Sleep(25);
-    }
-    if (!opened) return false;
+    // The calculator may hold the clipboard for a moment after a paste.
+    if (!harness::WaitUntil([] { return OpenClipboard(nullptr) != FALSE; })) return false;
     EmptyClipboard();
     bool placed = true;
     for (const ClipboardItem& item : items) {
