@@ -25,12 +25,12 @@ void AddingMachineSyntax::Key(std::uint16_t code) {
         PrintLine(EntryValue(), 'T', 0, ' ');
         break;
     case '%':
-        PrintLine(EntryValue(), '%', 0, ' ');
+        PrintOperand('%', 0, ' ');
         ShowResult(Evaluate(EntryValue(), '%'), EntryState::Percentage);
         PrintLine(EntryValue(), 'T', 0, ' ');
         break;
     case 'D': case 'F': case 'I': case 'L': case 'N': case 'P': case '^':
-        PrintLine(EntryValue(), code, 0, ' ');
+        PrintOperand(code, 0, ' ');
         ShowResult(Evaluate(EntryValue(), code), EntryState::Result);
         break;
     default:
@@ -54,18 +54,20 @@ void AddingMachineSyntax::AddOrSubtract(std::uint16_t code) {
         PrintLine(EntryValue(), code, '%', static_cast<char>(code));
         return;
     case EntryState::Operator:
+        // The last amount again, not the value shown.
+        PrintLine(s.amount, code, 0, ' ');
         break;
     default:
         if (s.lastOp == '%') s.lastOp = 0;
         s.amount = EntryValue();
+        PrintOperand(code, 0, ' ');
         break;
     }
-    PrintLine(s.amount, code, 0, ' ');
     ShowResult(Evaluate(s.amount, code), EntryState::Operator);
 }
 
 void AddingMachineSyntax::Product(std::uint16_t code) {
-    PrintLine(EntryValue(), code, 0, ' ');
+    PrintOperand(code, 0, ' ');
     const double r = Evaluate(EntryValue(), code);
     Live().product = r;
     ShowResult(r, EntryState::Result);
@@ -142,7 +144,7 @@ bool AddingMachineSyntax::ReplayLine(TapeLine* line, double x, std::uint16_t cod
         const bool percentage = s.entryState == EntryState::Percentage;
         if (!percentage) {
             if (line)
-                RecallLine(line);
+                RecallReplayed(line);
             else
                 ShowResult(x, EntryState::Result);
         }

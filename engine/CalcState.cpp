@@ -15,6 +15,7 @@ void CalcState::Reset() {
     entryState = EntryState::Operator;
     accumulator.Set(0.0);
     productRegister = 0.0;
+    resultShown = false;
 }
 
 std::unique_ptr<CalcState> CalcState::Clone() const { return std::make_unique<CalcState>(*this); }

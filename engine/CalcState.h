@@ -48,4 +48,8 @@ public:
     Number accumulator;
     // Adding machine: the x / % chain.
     double productRegister = 0.0;
+    // The value shown is the one the tape's last line has just recorded as a
+    // result (a total, a subtotal, an RPN entry), so a replay arrives at it
+    // there: an operator that records it next marks its line carried.
+    bool resultShown = false;
 };

@@ -5,12 +5,12 @@
 void CalculatorSyntax::Key(std::uint16_t code) {
     switch (code) {
     case '+': case '-': case 'x': case '/': case '=':
-        PrintLine(EntryValue(), code, 0, ' ');
+        PrintOperand(code, 0, ' ');
         ShowResult(Evaluate(EntryValue(), code), EntryState::Operator);
         if (code == '=') PrintLine(EntryValue(), 'T', 0, ' ');
         break;
     case 'D': case 'F': case 'I': case 'L': case 'N': case 'P': case '^':
-        PrintLine(EntryValue(), code, 0, ' ');
+        PrintOperand(code, 0, ' ');
         ShowResult(Evaluate(EntryValue(), code), EntryState::Result);
         break;
     case '%':

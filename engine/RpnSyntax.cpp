@@ -18,7 +18,7 @@ void RpnSyntax::Key(std::uint16_t code) {
     case '=':
     case 'E': {
         const double v = EntryValue();
-        PrintLine(v, '=', 'E', ' ');
+        PrintOperand('=', 'E', ' ');
         Evaluate(v, '=');
         Live().entryState = EntryState::Result;
         break;
@@ -49,7 +49,7 @@ void RpnSyntax::OperatorStep(std::uint16_t code, bool function) {
         ShowResult(Evaluate(a, code), EntryState::Operator);
     } else {
         const double a = EntryValue();
-        PrintLine(a, code, 0, ' ');
+        PrintOperand(code, 0, ' ');
         ShowResult(Evaluate(a, code), EntryState::Operator);
     }
 }

@@ -65,6 +65,10 @@ double Syntax::Apply(double x, std::uint16_t code) { return Accumulate(x, code);
 std::unique_ptr<CalcState> Syntax::NewState() { return std::make_unique<CalcState>(); }
 
 bool Syntax::Input(std::uint16_t code) {
+    // Only the key right after a recorded result carries it; an in-place edit
+    // of the entry since makes its number typed.
+    carrying = state->resultShown && !(entry.changed && !replaying);
+    state->resultShown = false;
     if (TakesShownValue(code) && !std::isfinite(EntryValue())) {
         // A value no double holds (a line's value converted into smaller
         // units can overflow) goes no further than the error it would cause.
@@ -105,7 +109,7 @@ bool Syntax::Input(std::uint16_t code) {
             if (!replaying) tape.Insert(std::make_unique<TapeLine>(0.0, code, 0, ' '));
             break;
         case '#':
-            PrintLine(EntryValue(), '#', 0, ' ');
+            PrintOperand('#', 0, ' ');
             state->entryState = EntryState::Result;
             break;
         case '\'':
@@ -142,6 +146,7 @@ bool Syntax::Input(std::uint16_t code) {
             break;
         }
     }
+    carrying = false;
     return RecordError();
 }
 
@@ -178,6 +183,8 @@ void Syntax::Restore(const Snapshot& snapshot) {
 double Syntax::EntryValue() { return replaying ? state->displayValue : entry.GetValue(); }
 
 void Syntax::ShowResult(double x, std::uint16_t newEntryState) {
+    // A key that records the result it shows says so after this.
+    state->resultShown = false;
     if (restoreUnits) {
         entry.number.SetFormat(Units);
         restoreUnits = false;
@@ -190,11 +197,24 @@ void Syntax::ShowResult(double x, std::uint16_t newEntryState) {
 }
 
 void Syntax::PrintLine(double x, std::uint16_t op, char symbol, char prefix) {
-    if (!replaying) tape.Append(std::make_unique<TapeLine>(x, op, symbol, prefix));
+    if (!replaying) {
+        auto line = std::make_unique<TapeLine>(x, op, symbol, prefix);
+        line->carried = carriedLine;
+        tape.Append(std::move(line));
+    }
+    carriedLine = false;
+    // Totals, subtotals and RPN entries show what they record.
+    state->resultShown = op == 'T' || op == 's' || (op == '=' && symbol == 'E');
     if (PendingUnits != 0) {
         PendingUnits = 0;
         restoreUnits = true;
     }
+}
+
+void Syntax::PrintOperand(std::uint16_t op, char symbol, char prefix) {
+    carriedLine = carrying;
+    carrying = false;
+    PrintLine(EntryValue(), op, symbol, prefix);
 }
 
 void Syntax::ForceUnits(UnitsCode code) {

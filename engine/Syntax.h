@@ -44,7 +44,7 @@ public:
     virtual std::unique_ptr<CalcState> NewState();
     // Feeds a tape line (or, with none, x and code) through the engine as if
     // its number had been entered and its key pressed; while replaying,
-    // calculated lines get the value the engine arrives at.
+    // calculated and carried lines get the value the engine arrives at.
     virtual bool ReplayLine(TapeLine* line, double x, std::uint16_t code);
     // Destroys the state.
     virtual ~Syntax();
@@ -60,6 +60,10 @@ public:
     // Reuse Number: the line's value (and its units) onto the entry line.
     // Nothing happens for none.
     void RecallLine(const TapeLine* line);
+    // The number of a replayed line onto the entry, as RecallLine does; a
+    // carried line instead takes the value the replay has arrived at (it is
+    // rewritten with it) while replaying.
+    void RecallReplayed(TapeLine* line);
     // Replays the segment of tape around the current position up to the next
     // break line (or the end) on a fresh state and rewrites its calculated
     // lines. Ended at a break line, the live calculation is restored as it
@@ -78,6 +82,11 @@ public:
     void ShowResult(double x, std::uint16_t newEntryState);
     // Records a line (unless replaying) and ends a units override.
     void PrintLine(double x, std::uint16_t op, char symbol, char prefix);
+    // PrintLine of the value shown, for an operator that takes it: the line
+    // is marked carried when the key came right after a result the tape
+    // recorded (CalcState::resultShown) and the number was not edited since.
+    // Only the first such line of a key is marked.
+    void PrintOperand(std::uint16_t op, char symbol, char prefix);
 
     // ---- Undo -----------------------------------------------------------------
     // The calculation as an undo step keeps it: a copy of the live state, the
@@ -168,6 +177,11 @@ protected:
 private:
     // A reuse is running (a reused line cannot start another one).
     bool reusing = false;
+    // The key being handled came right after a recorded result: its first
+    // PrintOperand marks its line carried.
+    bool carrying = false;
+    // The next line PrintLine records is carried.
+    bool carriedLine = false;
     // A recalculation was asked for while one was replaying.
     bool recalculateAgain = false;
 };

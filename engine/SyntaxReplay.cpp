@@ -51,7 +51,7 @@ bool Syntax::ReplayLine(TapeLine* line, double x, std::uint16_t code) {
         return true;
     default:
         if (line)
-            RecallLine(line);
+            RecallReplayed(line);
         else
             ShowResult(x, EntryState::Result);
         return Input(code);
@@ -63,11 +63,21 @@ void Syntax::RecallLine(const TapeLine* line) {
     const UnitsCode family = line->value.Family();
     if (family != entry.number.Family()) ForceUnits(family == UnitFamily(Units) ? Units : line->value.Code());
     const double v = line->value.ValueIn(Units);
+    state->resultShown = false;
     if (replaying)
         state->displayValue = v;
     else
         entry.SetValue(v, 1);
     state->entryState = EntryState::Result;
+}
+
+// The value shown is where the replay has arrived; the state stays as the
+// keys before left it, as it was when the line was recorded.
+void Syntax::RecallReplayed(TapeLine* line) {
+    if (replaying && line->carried)
+        line->value.Set(EntryValue());
+    else
+        RecallLine(line);
 }
 
 std::unique_ptr<CalcState> Syntax::SwapState(std::unique_ptr<CalcState> other) {

@@ -28,6 +28,7 @@ bool Admissible(const LineEditor& editor, WindowRef owner) {
 void ApplyEdit(const LineEditor& editor, TapeLine& line) {
     if (editor.Kind() == LineEditor::NumberKind) {
         line.value.Set(editor.Value());
+        line.carried = false;
         // A number typed into a blank line makes it a number-only line.
         if (line.symbol == ' ') {
             line.op = '#';

@@ -87,13 +87,13 @@ TEST(Recalculate, RewritesAddingMachineTotalsAndPercentageLines) {
     EXPECT_EQ(adder.Display(), "220");
 }
 
-// The total after = is the one = printed; an amount line keeps the amount it
-// recorded.
+// The total after = is the one = printed; the amount + took from it is
+// carried and follows it.
 TEST(Recalculate, AddingMachineEqualsPrintsItsOwnTotal) {
     AddingMachine adder;
     adder.Keys("7+10x3=+T");
     adder.EditLine(2, 4);
-    EXPECT_EQ(adder.Lines(), (Lines{"7| +", "10| x", "4| =", "40| T", "blank", "30| +", "37| T"}));
+    EXPECT_EQ(adder.Lines(), (Lines{"7| +", "10| x", "4| =", "40| T", "blank", "40| +", "47| T"}));
     EXPECT_DOUBLE_EQ(adder.State().accumulator.Value(), 0);
 }
 
