@@ -142,7 +142,15 @@ HWND MainWindow::Create() {
     return handle;
 }
 
-void MainWindow::OpenFile(const char* name) { engine->ImportFile(name); }
+void MainWindow::OpenFile(const char* name) {
+    if (engine->ImportFile(name)) ContinueInSyntax(tape.LoadedSyntax());
+}
+
+void MainWindow::ContinueInSyntax(std::uint16_t syntaxId) {
+    if (syntaxId == 0 || syntaxId == SyntaxId) return;
+    SetSyntax(syntaxId);
+    engine->Continue();
+}
 
 void MainWindow::ReadInternational(bool refresh) {
     char text[80] = "";

@@ -61,8 +61,9 @@ public:
     // Reads the locale's decimal and thousands characters from WIN.INI; with
     // refresh, shows the tape, the entry and the number pad in them again.
     void ReadInternational(bool refresh);
-    // The file named on the command line: a tape file is loaded, any other
-    // file imported as text.
+    // The file named on the command line (null: the one the open dialog
+    // gives): a tape file is loaded and continued in the syntax it was made
+    // in, any other file imported as text and continued.
     void OpenFile(const char* name);
 
     // ---- Commands -----------------------------------------------------------
@@ -148,6 +149,10 @@ private:
     // than fit the monitor's work area; stacks the parts.
     int StackOnScreen(Component* const* order, std::size_t count, const RECT& work);
     void Restore(RecoveredTape& restored);
+    // After a tape was loaded in the engine's syntax: a tape made in another
+    // one (0: none known) switches the engine and the Syntax menu to it,
+    // leaving the setting alone, and is continued there.
+    void ContinueInSyntax(std::uint16_t syntaxId);
     // Asks for the tape to be kept once the messages being handled now are
     // done: a command, or a whole batch of them, is written once.
     void RequestCheckpoint();

@@ -96,7 +96,7 @@ bool MainWindow::CarryOut(WPARAM wParam, LPARAM lParam) {
         if (tape.NewTape()) engine->ClearAll();
         return true;
     case IDM_OPEN:
-        engine->ImportFile(nullptr);
+        OpenFile(nullptr);
         return true;
     case IDM_CLEAR:
         if (tape.Clear(false)) engine->ClearAll();

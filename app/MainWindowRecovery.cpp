@@ -5,6 +5,8 @@
 
 #include "app/CrashRecovery.h"
 #include "base/SyntaxGlobals.h"
+#include "framework/Notice.h"
+#include "tape/TapeTrailer.h"
 
 void MainWindow::StartRecovery(CrashRecovery& keeper) {
     recovery = &keeper;
@@ -13,8 +15,8 @@ void MainWindow::StartRecovery(CrashRecovery& keeper) {
     if (recovery->Offer(MainWindowRef, restored) == CrashRecovery::Found::Restored) Restore(restored);
 }
 
-// As a loaded tape file does, the restored tape starts a fresh calculation;
-// the entry then shows what it showed when the run ended.
+// As a loaded tape file does, the restored tape continues in the syntax it was
+// made in; the entry then shows what it showed when the run ended.
 void MainWindow::Restore(RecoveredTape& restored) {
     tape.Clear(true);
     tape.LoadLines(restored.lines);
@@ -23,8 +25,11 @@ void MainWindow::Restore(RecoveredTape& restored) {
     if (!restored.path.empty()) file.SetPath(restored.path.c_str());
     file.modified = restored.modified;
     file.foreign = restored.foreign;
-    engine->ClearAll();
+    if (restored.syntaxId != SyntaxId) SetSyntax(restored.syntaxId);
+    engine->Continue();
     entryLine.Field().SetValue(restored.entry.value.Value(), 1);
+    if (!restored.trailerWhole)
+        CurrentNotice().Show(MainWindowRef, TapeTrailer::DamagedMessage, nullptr, NoticeStyle::IconWarning);
 }
 
 // Posted, so that it runs when the command that changed the tape, with every

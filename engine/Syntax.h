@@ -70,6 +70,11 @@ public:
     // was; run to the end of the tape, the replayed one goes on. Asked for
     // while a replay runs, it runs once that replay has ended.
     void Recalculate();
+    // Makes the calculation the one the tape stands at, as after loading it:
+    // cleared (ClearAll), then the tape's last segment replayed (Recalculate
+    // run to the end), so the next entry goes on from it. A tape that is
+    // empty or ends in a break line leaves a fresh calculation.
+    void Continue();
     // Re-enters the selected tape lines as new lines at the end of the tape.
     void ReuseLines();
     // Ave, Cnt, Sum or Dev ('a' 'c' 'm' 'd') of the selected tape lines.
@@ -112,6 +117,7 @@ public:
     // This block belongs to the text import code, which declares its
     // operations here; it sets `inserting` around an entered batch.
     // Loads a tape file, or imports any other file as text; null asks for one.
+    // The calculation then continues from the loaded tape (Continue).
     bool ImportFile(const char* name);
     // Enters a batch: `kind` 1 is NUL-terminated text (at most `size` bytes
     // read), otherwise the tape-lines clipboard block of `size` bytes.

@@ -137,6 +137,13 @@ void Syntax::ReplaySegment() {
     entry.SetValue(state->displayValue, 1);
 }
 
+void Syntax::Continue() {
+    ClearAll();
+    if (tape.Count() == 0) return;
+    tape.SeekLine(tape.Lines().back().get());
+    Recalculate();
+}
+
 // The selected lines are copied first: re-entering them appends lines, and a
 // full tape drops its oldest ones, which may be among them.
 void Syntax::ReuseLines() {

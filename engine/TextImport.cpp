@@ -122,7 +122,7 @@ bool ImportText(Syntax& engine, const char* path) {
 bool Syntax::ImportFile(const char* name) {
     int status = tape.ReadTape(name);
     if (status == Tape::ReadForeign && ImportText(*this, tape.file.path.CStr())) status = Tape::ReadLoaded;
-    if (status == Tape::ReadLoaded) ClearAll();
+    if (status == Tape::ReadLoaded) Continue();
     return status == Tape::ReadLoaded;
 }
 

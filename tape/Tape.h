@@ -168,7 +168,9 @@ public:
     void WriteTape(int forceDialog);
     // Puts lines read from a file onto the emptied tape as they are (no
     // capacity test, no separator lines, the modified flag untouched) and
-    // fills the list box when it exists. `read` is left empty.
+    // fills the list box when it exists. `read` is left empty. A tape that
+    // ends in a total gets a separator line before the next entry, as it did
+    // before it was kept.
     void LoadLines(std::vector<std::unique_ptr<TapeLine>>& read);
     // New: after ConfirmDiscard, forgets the file name and empties the tape.
     // True when the tape was emptied.

@@ -224,6 +224,8 @@ void Tape::WriteTape(int forceDialog) {
 void Tape::LoadLines(std::vector<std::unique_ptr<TapeLine>>& read) {
     for (auto& line : read) lines.push_back(std::move(line));
     read.clear();
+    // The tape goes on as it would have before it was kept.
+    afterTotal = !lines.empty() && lines.back()->symbol == 'T';
     if (listBox) FillListBox();
 }
 

@@ -491,10 +491,10 @@ TEST_F(TapeFileTest, NewTapeForgetsTheNameUnlessCancelled) {
     WriteFile(PathOf("two.px"), TwoLineFile());
     ASSERT_EQ(tape.ReadTape(PathOf("two.px").c_str()), Tape::ReadLoaded);
     tape.exitStyle = 2;
-    AddLine(1, '+');
+    AddLine(1, '+');  // after a separator: the file ends in a total
     notice.answer = NoticeAnswer::Cancel;
     EXPECT_FALSE(tape.NewTape());
-    EXPECT_EQ(tape.Count(), 3);
+    EXPECT_EQ(tape.Count(), 4);
 
     notice.answer = NoticeAnswer::No;
     EXPECT_TRUE(tape.NewTape());

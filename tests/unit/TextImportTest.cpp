@@ -339,12 +339,13 @@ TEST_F(TextImportTest, APastedBatchReachesTheWindowsOnceUnderTheWaitCursor) {
     EXPECT_EQ(cursor.depth, 0);
 }
 
-TEST_F(TextImportTest, ForeignFileIsImportedAsTextAndTheEngineCleared) {
+// The calculation goes on from the imported lines.
+TEST_F(TextImportTest, ForeignFileIsImportedAsTextAndContinued) {
     CalculatorSyntax engine(tape, memory, entry, trig);
     const std::string path = WriteFile("sums.txt", std::string("1\xE9" "2\0" "3 +\r\n4 =\r\n", 14));
     EXPECT_TRUE(engine.ImportFile(path.c_str()));
     EXPECT_EQ(TapeText(), (std::vector<std::string>{"123  +", "4  =", "127  T"}));
-    EXPECT_EQ(entry.GetValue(), 0);
+    EXPECT_EQ(entry.GetValue(), 127);
     EXPECT_EQ(tape.file.path.CStr(), path);
     EXPECT_EQ(tape.file.foreign, 1);
     EXPECT_TRUE(notice.boxes.empty());
