@@ -3,6 +3,7 @@
 // (prefix, symbol), with the operator code the engine replays it by. A symbol
 // of ' ' marks a line that shows no number (blank, break and separator lines).
 #include <cstdint>
+#include <string>
 
 #include "numbers/Number.h"
 
@@ -20,4 +21,7 @@ public:
     char prefix;
     char symbol;
     std::uint16_t op;
+    // The user's label of the line: UTF-8, at most TapeNoteLimit characters
+    // (BoundedNote), empty for none. It never takes part in a calculation.
+    std::string note;
 };

@@ -1,0 +1,12 @@
+#pragma once
+// A note's UTF-8 as the UTF-16 the W functions take, and back: the text of a
+// Unicode control as a note.
+#include <string>
+
+#include "framework/Win32.h"
+
+std::wstring WideNote(const std::string& note);
+// The text of `control` as UTF-8 (not yet bounded).
+std::string ControlNote(HWND control);
+// UTF-16 as UTF-8.
+std::string NarrowNote(const std::wstring& text);
