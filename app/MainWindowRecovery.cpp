@@ -40,5 +40,5 @@ void MainWindow::Checkpoint() {
     NumberField& entry = entryLine.Field();
     Number shown = entry.number;
     shown.Set(entry.TypedValue());
-    recovery->Keep(RecoveryImage::Make(tape.Lines(), shown, tape.file), MainWindowRef);
+    recovery->Keep(RecoveryImage::Make(tape.Lines(), shown, tape.file, SyntaxId), MainWindowRef);
 }

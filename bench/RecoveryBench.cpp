@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/CrashRecovery.h"
+#include "base/SyntaxGlobals.h"
 #include "framework/AppContext.h"
 #include "numbers/NumberGlobals.h"
 #include "tests/unit/fakes/RecordingNotice.h"
@@ -48,7 +49,7 @@ public:
         file.modified = 1;
         file.path = "C:\\Tapes\\full.px";
     }
-    std::string Image(double entry) const { return RecoveryImage::Make(lines, Number(entry), file); }
+    std::string Image(double entry) const { return RecoveryImage::Make(lines, Number(entry), file, SyntaxIds::Calculator); }
 
     Tape::LineList lines;
     FileSpec file;

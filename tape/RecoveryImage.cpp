@@ -1,8 +1,10 @@
 #include "tape/RecoveryImage.h"
 
 #include <cstdint>
+#include <string>
 
 #include "tape/TapeFileFormat.h"
+#include "tape/TapeTrailer.h"
 
 namespace {
 constexpr unsigned ModifiedBit = 1;
@@ -25,9 +27,19 @@ bool ReadPath(std::FILE* in, std::string& path) {
     }
     return true;
 }
+
+// What follows the file name: nothing, or a trailer, which begins with its
+// signature. False for anything else (or more than a trailer takes): the file
+// is not one this program kept.
+bool ReadRest(std::FILE* in, std::string& rest) {
+    rest.assign(TapeTrailer::Bound + 1, '\0');
+    rest.resize(std::fread(&rest[0], 1, rest.size(), in));
+    return rest.empty() || (rest.size() <= TapeTrailer::Bound && rest.compare(0, 4, "PXTR") == 0);
+}
 }  // namespace
 
-std::string RecoveryImage::Make(const Tape::LineList& lines, const Number& entry, const FileSpec& file) {
+std::string RecoveryImage::Make(const Tape::LineList& lines, const Number& entry, const FileSpec& file,
+                                std::uint16_t syntaxId) {
     std::string image;
     if (lines.empty() && entry.Value() == 0.0 && file.path.Empty() && !file.modified) return image;
     TapeFileFormat::AppendFile(image, lines);
@@ -38,6 +50,7 @@ std::string RecoveryImage::Make(const Tape::LineList& lines, const Number& entry
     image.push_back(static_cast<char>(flags));
     image.push_back('\0');
     image.append(file.path.CStr(), file.path.Length() + 1);
+    TapeTrailer::Of(lines, syntaxId).Append(image);
     return image;
 }
 
@@ -46,8 +59,13 @@ bool RecoveryImage::Read(std::FILE* in, RecoveredTape& out) {
     unsigned flags = 0;
     const bool whole = TapeFileFormat::ReadFile(in, read.lines) == TapeFileFormat::ReadResult::Loaded &&
                        TapeFileFormat::ReadLine(in, TapeFileFormat::WrittenVersion, read.entry) &&
-                       ReadFlags(in, flags) && ReadPath(in, read.path) && std::fgetc(in) == EOF;
+                       ReadFlags(in, flags) && ReadPath(in, read.path);
     if (!whole) return false;
+    std::string rest;
+    if (!ReadRest(in, rest)) return false;
+    TapeTrailer trailer;
+    const bool trailerRead = TapeTrailer::Parse(rest.data(), rest.size(), trailer) != TapeTrailer::ReadResult::Damaged;
+    read.trailerWhole = trailer.ApplyTo(read.lines, read.syntaxId) && trailerRead;
     read.modified = flags & ModifiedBit;
     read.foreign = flags & ForeignBit;
     out = std::move(read);

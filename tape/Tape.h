@@ -5,6 +5,7 @@
 // these lines, one item per line, and the tape keeps it in step. The tape is a
 // part of the main window (key "History", command 211); the shell's derived
 // class makes its list box (Create) and hands it over with AttachListBox.
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
@@ -192,6 +193,9 @@ public:
     // New: after ConfirmDiscard, forgets the file name and empties the tape.
     // True when the tape was emptied.
     bool NewTape();
+    // The syntax the tape file loaded last was made in (261, 262 or 263), as
+    // its trailer says; 0 when the last ReadTape loaded no tape file.
+    std::uint16_t LoadedSyntax() const { return loadedSyntax; }
     // ---- Copying (tape/TapeRendering.cpp) ----
     // The three clipboard renderings of the selected lines for Copy (32) or
     // Copy Only Numbers (361). With no line selected: empty texts, a block
@@ -213,7 +217,8 @@ public:
     };
     Snapshot TakeSnapshot() const;
     // True when the tape holds exactly the snapshot's lines: the same values
-    // in the same units, operator columns, operator codes and notes, in order.
+    // in the same units, operator columns, operator codes, carried marks and
+    // notes, in order.
     bool HoldsLines(const Snapshot& snapshot) const;
     // Puts the snapshot back. Any in-place edit is dropped, the lines that
     // differ are made again from the copies and a shown list box is brought
@@ -284,4 +289,5 @@ private:
     // is placed: a full tape that keeps rolling over allocates no nodes.
     LineList spareNode;
     unsigned saveCount = 0;
+    std::uint16_t loadedSyntax = 0;
 };

@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "base/Settings.h"
+#include "base/SyntaxGlobals.h"
 #include "framework/AppContext.h"
 #include "resources/ids.h"
 #include "tape/ResourceStrings.h"
 #include "tape/Tape.h"
 #include "tape/TapeFileFormat.h"
+#include "tape/TapeTrailer.h"
 #include "tape/WaitCursor.h"
 
 namespace {
@@ -86,12 +88,23 @@ bool MoveIntoPlace(const std::string& written, const char* target) {
     return true;
 }
 
+// What the trailer after the records adds to the lines read. False when it
+// was damaged: the lines then lose nothing but what it held.
+bool ReadTrailer(std::FILE* in, std::vector<std::unique_ptr<TapeLine>>& lines, std::uint16_t& syntaxId) {
+    TapeTrailer trailer;
+    const bool whole = TapeTrailer::Read(in, trailer) != TapeTrailer::ReadResult::Damaged;
+    return trailer.ApplyTo(lines, syntaxId) && whole;
+}
+
 // Reads a tape file from the stream into `out`, saying what went wrong. A
 // damaged file yields nothing: its lines are kept only when every one of them
-// is whole.
-int ReadTapeFile(std::FILE* in, WindowRef owner, std::vector<std::unique_ptr<TapeLine>>& out) {
+// is whole. `trailerWhole` is cleared when the lines loaded but their
+// trailer was damaged.
+int ReadTapeFile(std::FILE* in, WindowRef owner, std::vector<std::unique_ptr<TapeLine>>& out,
+                 std::uint16_t& syntaxId, bool& trailerWhole) {
     switch (TapeFileFormat::ReadFile(in, out)) {
     case TapeFileFormat::ReadResult::Loaded:
+        trailerWhole = ReadTrailer(in, out, syntaxId);
         return Tape::ReadLoaded;
     case TapeFileFormat::ReadResult::Foreign:
         return Tape::ReadForeign;
@@ -108,6 +121,7 @@ int ReadTapeFile(std::FILE* in, WindowRef owner, std::vector<std::unique_ptr<Tap
 bool WriteTapeFile(std::FILE* out, const Tape::LineList& lines) {
     std::string image;
     TapeFileFormat::AppendFile(image, lines);
+    TapeTrailer::Of(lines, SyntaxId).Append(image);
     return std::fwrite(image.data(), 1, image.size(), out) == image.size() && std::fflush(out) == 0;
 }
 }  // namespace
@@ -132,6 +146,7 @@ bool Tape::ConfirmDiscard() {
 
 int Tape::ReadTape(const char* name) {
     const std::string filter = PreparedFilter(IDS_OPEN_FILTER);
+    loadedSyntax = 0;
     if (!ConfirmDiscard()) return ReadNothing;
     if (name && !file.SetPath(name)) return ReadNothing;
     if (!file.Open(name == nullptr, "rb", host.MainWindow(), filter.c_str())) return ReadNothing;
@@ -140,10 +155,16 @@ int Tape::ReadTape(const char* name) {
     Clear(true);
     file.foreign = 0;
     std::vector<std::unique_ptr<TapeLine>> read;
-    const int result = ReadTapeFile(file.stream, host.MainWindow(), read);
+    std::uint16_t syntaxId = 0;
+    bool trailerWhole = true;
+    const int result = ReadTapeFile(file.stream, host.MainWindow(), read, syntaxId, trailerWhole);
     if (result == ReadForeign) file.foreign = 1;
-    if (result == ReadLoaded) LoadLines(read);
+    if (result == ReadLoaded) {
+        loadedSyntax = syntaxId;
+        LoadLines(read);
+    }
     file.Close();
+    if (!trailerWhole) ShowWarning(host.MainWindow(), TapeTrailer::DamagedMessage);
     file.modified = 0;
     RememberDirectory(file);
     return result;

@@ -21,6 +21,10 @@ public:
     char prefix;
     char symbol;
     std::uint16_t op;
+    // The number was taken from the result shown (an operator pressed right
+    // after =, T, S or a function), not typed: a replay gives it the value
+    // reached at this line, and editing the number makes it typed.
+    bool carried = false;
     // The user's label of the line: UTF-8, at most TapeNoteLimit characters
     // (BoundedNote), empty for none. It never takes part in a calculation.
     std::string note;

@@ -14,7 +14,8 @@ bool SameLine(const TapeLine& a, const TapeLine& b) {
     const double x = a.value.Value();
     const double y = b.value.Value();
     return std::memcmp(&x, &y, sizeof x) == 0 && a.value.Family() == b.value.Family() &&
-           a.value.Code() == b.value.Code() && a.op == b.op && a.prefix == b.prefix && a.symbol == b.symbol && a.note == b.note;
+           a.value.Code() == b.value.Code() && a.op == b.op && a.prefix == b.prefix && a.symbol == b.symbol &&
+           a.carried == b.carried && a.note == b.note;
 }
 
 const TapeLine& LineOf(const std::unique_ptr<TapeLine>& line) { return *line; }

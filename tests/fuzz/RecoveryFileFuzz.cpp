@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/CrashRecovery.h"
+#include "base/SyntaxGlobals.h"
 #include "tests/fuzz/FuzzWorld.h"
 
 namespace {
@@ -35,7 +36,7 @@ public:
 std::string Kept(const Tape& tape, NumberField& entry) {
     Number shown = entry.number;
     shown.Set(entry.TypedValue());
-    return RecoveryImage::Make(tape.Lines(), shown, tape.file);
+    return RecoveryImage::Make(tape.Lines(), shown, tape.file, SyntaxId);
 }
 }  // namespace
 

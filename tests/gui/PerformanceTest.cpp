@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/CrashRecovery.h"
+#include "base/SyntaxGlobals.h"
 #include "framework/AppContext.h"
 #include "framework/AppDataRecoveryHost.h"
 #include "resources/ids.h"
@@ -468,9 +469,9 @@ TEST(Performance, KeepingAFullTapeForTheNextStart) {
         file.modified = 1;
         for (int rep = 1; rep <= 31; ++rep) {
             const double start = Now();
-            recovery.Keep(RecoveryImage::Make(lines, Number(rep), file), 0);
+            recovery.Keep(RecoveryImage::Make(lines, Number(rep), file, SyntaxIds::Calculator), 0);
             const double kept = Now();
-            recovery.Keep(RecoveryImage::Make(lines, Number(rep), file), 0);
+            recovery.Keep(RecoveryImage::Make(lines, Number(rep), file, SyntaxIds::Calculator), 0);
             unchanged.push_back(Now() - kept);
             written.push_back(kept - start);
         }

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/CrashRecovery.h"
+#include "base/SyntaxGlobals.h"
 #include "framework/AppContext.h"
 #include "numbers/NumberGlobals.h"
 #include "tests/unit/fakes/RecordingNotice.h"
@@ -69,7 +70,7 @@ protected:
         for (int i = 1; i <= count; ++i) lines.push_back(std::make_unique<TapeLine>(i, '+', 0, ' '));
         FileSpec file;
         file.modified = 1;
-        return RecoveryImage::Make(lines, Number(entry), file);
+        return RecoveryImage::Make(lines, Number(entry), file, SyntaxIds::Calculator);
     }
     void Put(const std::string& name, const std::string& bytes) const {
         std::ofstream(folder + name, std::ios::binary) << bytes;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/SyntaxGlobals.h"
 #include "framework/AppContext.h"
 #include "numbers/NumberGlobals.h"
 #include "tape/RecoveryImage.h"
@@ -45,12 +46,13 @@ protected:
         AddLine(90, 'T', ' ', 'T', UnitsMinutes);
         AddLine(0, TapeOpBreak, ' ', ' ');
     }
-    std::string Image(double entry, const char* path, bool modified, bool foreign, UnitsCode code = UnitsPlain) {
+    std::string Image(double entry, const char* path, bool modified, bool foreign, UnitsCode code = UnitsPlain,
+                      std::uint16_t syntaxId = SyntaxIds::Calculator) {
         FileSpec file;
         if (*path) file.path = path;
         file.modified = modified;
         file.foreign = foreign;
-        return RecoveryImage::Make(lines, Number(entry, code), file);
+        return RecoveryImage::Make(lines, Number(entry, code), file, syntaxId);
     }
     static bool Read(const std::string& bytes, RecoveredTape& out) {
         Stream in = StreamOf(bytes);
@@ -158,4 +160,26 @@ TEST_F(RecoveryImageTest, DamagedFilesAreRefusedAndLeaveTheResultAlone) {
         EXPECT_EQ(out.path, "untouched");
         EXPECT_TRUE(out.lines.empty());
     }
+}
+
+// The syntax and the carried marks ride after the file name; a trailer cut
+// short keeps the tape and says it lost the rest.
+TEST_F(RecoveryImageTest, TrailerComesBackAndADamagedOneKeepsTheTape) {
+    AddThreeLines();
+    lines.front()->carried = true;
+    const std::string image = Image(4, "C:\\t.px", true, false, UnitsPlain, SyntaxIds::Rpn);
+    RecoveredTape read;
+    ASSERT_TRUE(Read(image, read));
+    EXPECT_TRUE(read.trailerWhole);
+    EXPECT_EQ(read.syntaxId, SyntaxIds::Rpn);
+    ASSERT_EQ(read.lines.size(), 3u);
+    EXPECT_TRUE(read.lines[0]->carried);
+    EXPECT_FALSE(read.lines[1]->carried);
+    EXPECT_EQ(read.path, "C:\\t.px");
+
+    RecoveredTape cut;
+    ASSERT_TRUE(Read(image.substr(0, image.size() - 1), cut));
+    EXPECT_FALSE(cut.trailerWhole);
+    EXPECT_EQ(cut.lines.size(), 3u);
+    EXPECT_EQ(cut.path, "C:\\t.px");
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "base/SyntaxGlobals.h"
 #include "engine/AddingMachineSyntax.h"
 #include "engine/CalculatorSyntax.h"
 #include "engine/RpnSyntax.h"
@@ -40,14 +41,15 @@ struct LineImage {
     char symbol;
     UnitsCode family;
     UnitsCode code;
+    bool carried;
     bool operator==(const LineImage& o) const {
         return bits == o.bits && op == o.op && prefix == o.prefix && symbol == o.symbol && family == o.family &&
-               code == o.code;
+               code == o.code && carried == o.carried;
     }
 };
 std::ostream& operator<<(std::ostream& out, const LineImage& l) {
     return out << "{" << std::hex << l.bits << std::dec << " op " << l.op << " '" << l.prefix << l.symbol << "' "
-               << l.family << "/" << l.code << "}";
+               << l.family << "/" << l.code << (l.carried ? " carried" : "") << "}";
 }
 
 std::vector<LineImage> Images(const Tape& tape) {
@@ -56,9 +58,16 @@ std::vector<LineImage> Images(const Tape& tape) {
         const double value = line->value.Value();
         std::uint64_t bits;
         std::memcpy(&bits, &value, sizeof bits);
-        out.push_back({bits, line->op, line->prefix, line->symbol, line->value.Family(), line->value.Code()});
+        out.push_back({bits, line->op, line->prefix, line->symbol, line->value.Family(), line->value.Code(),
+                       line->carried});
     }
     return out;
+}
+
+bool AnyCarried(const Tape& tape) {
+    for (const auto& line : tape.Lines())
+        if (line->carried) return true;
+    return false;
 }
 
 Bytes ReadFile(const std::string& path) {
@@ -102,7 +111,12 @@ protected:
         ASSERT_EQ(rig.tape.file.SetPath(first.c_str()), 1);
         rig.tape.WriteTape(0);
         ASSERT_EQ(rig.tape.file.modified, 0);
-        EXPECT_EQ(ReadFile(first).size(), 13 + 16 * made.size());
+        // The records, then a trailer only for what they do not keep.
+        const std::size_t recordBytes = 13 + 16 * made.size();
+        if (syntaxId == SyntaxIds::Calculator && !AnyCarried(rig.tape))
+            EXPECT_EQ(ReadFile(first).size(), recordBytes);
+        else
+            EXPECT_GT(ReadFile(first).size(), recordBytes);
 
         RecordingTapeHost host;
         TestTape fresh{host};
@@ -110,6 +124,7 @@ protected:
         fresh.Create(0);
         ASSERT_EQ(fresh.ReadTape(first.c_str()), Tape::ReadLoaded);
         EXPECT_EQ(Images(fresh), made);
+        EXPECT_EQ(fresh.LoadedSyntax(), syntaxId);
         EXPECT_EQ(fresh.box.Count(), static_cast<int>(made.size()));
 
         const std::string second = directory + "/second.px";

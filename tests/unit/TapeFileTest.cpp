@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -9,11 +10,15 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "base/SyntaxGlobals.h"
 #include "framework/AppContext.h"
 #include "numbers/NumberGlobals.h"
 #include "tape/Tape.h"
+#include "tape/TapeFileFormat.h"
+#include "tape/TapeTrailer.h"
 #include "tests/unit/fakes/FixedResourceStrings.h"
 #include "tests/unit/fakes/RecordingFileDialogs.h"
 #include "tests/unit/fakes/RecordingNotice.h"
@@ -79,12 +84,16 @@ protected:
         AppContext::AppName = "Pellix";
         AppContext::FileExtension = "px";
         Units = UnitsPlain;
+        SyntaxId = SyntaxIds::Calculator;
         char pattern[] = "/tmp/tapefile-XXXXXX";
         directory = mkdtemp(pattern);
         tape.exitStyle = 1;
         tape.Create(0);
     }
-    ~TapeFileTest() override { fs::remove_all(directory); }
+    ~TapeFileTest() override {
+        fs::remove_all(directory);
+        SyntaxId = SyntaxIds::Calculator;
+    }
 
     std::string PathOf(const char* name) const { return directory + "/" + name; }
 
@@ -495,4 +504,129 @@ TEST_F(TapeFileTest, NewTapeForgetsTheNameUnlessCancelled) {
     EXPECT_TRUE(tape.file.title.Empty());
     EXPECT_EQ(tape.file.modified, 0);
     EXPECT_TRUE(tape.box.items.empty());
+}
+
+namespace {
+// Three lines of a receipt: 30 carried into a multiplication, its total.
+void AddReceipt(Tape& tape) {
+    for (auto [value, op, carried] : {std::tuple{30.0, 'x', true}, {1.08, '=', false}, {32.4, 'T', false}}) {
+        auto line = std::make_unique<TapeLine>(value, static_cast<std::uint16_t>(op), 0, ' ');
+        line->carried = carried;
+        tape.Append(std::move(line));
+    }
+}
+
+Bytes RecordsOf(const Tape& tape) {
+    std::string records;
+    TapeFileFormat::AppendFile(records, tape.Lines());
+    return Bytes(records.begin(), records.end());
+}
+
+std::string Chunk(const char* tag, const std::string& payload) {
+    std::string out(tag, 4);
+    for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((payload.size() >> shift) & 0xFF));
+    return out + payload;
+}
+}  // namespace
+
+// The syntax and the carried marks come back from the trailer; the records
+// before it are those a reader of records alone reads, and a tape with
+// nothing to add has no trailer at all.
+TEST_F(TapeFileTest, TrailerKeepsTheSyntaxAndTheCarriedLines) {
+    AddReceipt(tape);
+    SyntaxId = SyntaxIds::AddingMachine;
+    SaveAs(PathOf("receipt.px"));
+    const Bytes saved = ReadFile(PathOf("receipt.px"));
+    const Bytes records = RecordsOf(tape);
+    ASSERT_GT(saved.size(), records.size() + 4);
+    EXPECT_TRUE(std::equal(records.begin(), records.end(), saved.begin()));
+    EXPECT_EQ(std::string(saved.begin() + records.size(), saved.begin() + records.size() + 4), "PXTR");
+
+    std::FILE* in = std::fopen(PathOf("receipt.px").c_str(), "rb");
+    ASSERT_NE(in, nullptr);
+    std::vector<std::unique_ptr<TapeLine>> recordsOnly;
+    EXPECT_EQ(TapeFileFormat::ReadFile(in, recordsOnly), TapeFileFormat::ReadResult::Loaded);
+    std::fclose(in);
+    ASSERT_EQ(recordsOnly.size(), 3u);
+    EXPECT_EQ(recordsOnly[2]->value.Value(), 32.4);
+
+    SyntaxId = SyntaxIds::Calculator;
+    ASSERT_EQ(tape.ReadTape(PathOf("receipt.px").c_str()), Tape::ReadLoaded);
+    EXPECT_EQ(tape.LoadedSyntax(), SyntaxIds::AddingMachine);
+    std::vector<bool> carried;
+    for (const auto& line : tape.Lines()) carried.push_back(line->carried);
+    EXPECT_EQ(carried, (std::vector<bool>{true, false, false}));
+    EXPECT_TRUE(notice.boxes.empty());
+
+    // Saved in the calculator syntax without the mark: the records alone.
+    tape.Lines().front()->carried = false;
+    SaveAs(PathOf("plain.px"));
+    EXPECT_EQ(ReadFile(PathOf("plain.px")), records);
+    ASSERT_EQ(tape.ReadTape(PathOf("plain.px").c_str()), Tape::ReadLoaded);
+    EXPECT_EQ(tape.LoadedSyntax(), SyntaxIds::Calculator);
+}
+
+// Chunks of tags this program does not know are passed over, and bytes after
+// the records that are no trailer (a recovery file opened as a tape) are left
+// alone as they always were.
+TEST_F(TapeFileTest, UnknownChunksAndOtherBytesAfterTheRecordsAreSkipped) {
+    AddReceipt(tape);
+    const Bytes records = RecordsOf(tape);
+    const std::string rpn{static_cast<char>(SyntaxIds::Rpn & 0xFF), static_cast<char>(SyntaxIds::Rpn >> 8)};
+    struct Case {
+        const char* name;
+        std::string after;
+        std::uint16_t syntax;
+    } cases[] = {
+        {"a later chunk first", "PXTR" + Chunk("LATR", std::string(40, 'z')) + Chunk("SYNX", rpn), SyntaxIds::Rpn},
+        {"an empty trailer", "PXTR", SyntaxIds::Calculator},
+        {"bytes of another kind", std::string("\x01\x00\x00", 3) + "C:\\t.px", SyntaxIds::Calculator},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes file = records;
+        file.insert(file.end(), c.after.begin(), c.after.end());
+        WriteFile(PathOf("t.px"), file);
+        ASSERT_EQ(tape.ReadTape(PathOf("t.px").c_str()), Tape::ReadLoaded);
+        EXPECT_EQ(tape.Count(), 3);
+        EXPECT_EQ(tape.LoadedSyntax(), c.syntax);
+        EXPECT_TRUE(notice.boxes.empty());
+    }
+}
+
+// Whatever is wrong after the records, every line loads and one box says
+// what was lost.
+TEST_F(TapeFileTest, DamagedTrailerLosesNoLineAndSaysSo) {
+    AddReceipt(tape);
+    SyntaxId = SyntaxIds::Rpn;
+    SaveAs(PathOf("whole.px"));
+    const Bytes whole = ReadFile(PathOf("whole.px"));
+    const Bytes records = RecordsOf(tape);
+    std::vector<Bytes> damaged;
+    // Cut anywhere but between chunks (after the signature, after SYNX),
+    // where what is left is a whole trailer.
+    const std::size_t signatureEnd = records.size() + 4, syntaxEnd = signatureEnd + 10;
+    for (std::size_t size = records.size() + 1; size < whole.size(); ++size)
+        if (size != signatureEnd && size != syntaxEnd) damaged.emplace_back(whole.begin(), whole.begin() + size);
+    auto withTrailer = [&](const std::string& trailer) {
+        Bytes file = records;
+        file.insert(file.end(), trailer.begin(), trailer.end());
+        return file;
+    };
+    std::string tooLong = Chunk("SYNX", "ab");
+    tooLong[4] = 9;
+    damaged.push_back(withTrailer("PXTR" + tooLong));
+    damaged.push_back(withTrailer("PXTR" + Chunk("SYNX", "\x09\x03")));  // no syntax of ours
+    damaged.push_back(withTrailer("PXTR" + Chunk("CARR", std::string(2, '\x01'))));  // bits for 16 lines
+    damaged.push_back(withTrailer("PXTR" + Chunk("BIGG", std::string(TapeTrailer::Bound, 'b'))));
+
+    for (const Bytes& file : damaged) {
+        SCOPED_TRACE(file.size());
+        notice.boxes.clear();
+        WriteFile(PathOf("damaged.px"), file);
+        ASSERT_EQ(tape.ReadTape(PathOf("damaged.px").c_str()), Tape::ReadLoaded);
+        EXPECT_EQ(tape.Count(), 3);
+        EXPECT_EQ(tape.Lines().back()->value.Value(), 32.4);
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{TapeTrailer::DamagedMessage});
+    }
 }
