@@ -2,24 +2,39 @@
 
 #include <vector>
 
+bool WideFromUtf8(const std::string& text, std::wstring& out) {
+    out.clear();
+    if (text.empty()) return true;
+    const int size = static_cast<int>(text.size());
+    const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, nullptr, 0);
+    if (length <= 0) return false;
+    out.assign(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, text.data(), size, &out[0], length);
+    return true;
+}
+
+// A note is UTF-8 by BoundedNote.
 std::wstring WideNote(const std::string& note) {
-    if (note.empty()) return std::wstring();
-    const int length = MultiByteToWideChar(CP_UTF8, 0, note.data(), static_cast<int>(note.size()), nullptr, 0);
-    if (length <= 0) return std::wstring();
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, note.data(), static_cast<int>(note.size()), &wide[0], length);
+    std::wstring wide;
+    WideFromUtf8(note, wide);
     return wide;
 }
 
-std::string NarrowNote(const std::wstring& text) {
+namespace {
+std::string Narrow(const std::wstring& text, UINT codePage) {
     if (text.empty()) return std::string();
-    const int length =
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    const int size = static_cast<int>(text.size());
+    const int length = WideCharToMultiByte(codePage, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
     if (length <= 0) return std::string();
     std::string narrow(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), &narrow[0], length, nullptr, nullptr);
+    WideCharToMultiByte(codePage, 0, text.data(), size, &narrow[0], length, nullptr, nullptr);
     return narrow;
 }
+}  // namespace
+
+std::string NarrowNote(const std::wstring& text) { return Narrow(text, CP_UTF8); }
+
+std::string AnsiText(const std::wstring& text) { return Narrow(text, CP_ACP); }
 
 std::string ControlNote(HWND control) {
     const int length = GetWindowTextLengthW(control);

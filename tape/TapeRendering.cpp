@@ -3,9 +3,11 @@
 #include <cstring>
 #include <string>
 
+#include "base/SyntaxGlobals.h"
 #include "tape/Tape.h"
 #include "tape/TapeLine.h"
 #include "tape/TapeLinesFormat.h"
+#include "tape/TapeTrailer.h"
 
 namespace {
 const char RichHeader[] = "{\\rtf1\\ansi \\tqr\\tx2160\\tqc\\tx2520 ";
@@ -115,6 +117,10 @@ TapeRendering RenderTapeLines(const std::vector<TapeLine*>& lines, int command) 
         records.push_back(RecordOf(line, command));
     }
     out.tapeLines = TapeLinesFormat::Encode(records);
+    // The notes follow the records, in the trailer a tape file has.
+    std::string trailer;
+    TapeTrailer::Of(std::vector<const TapeLine*>(lines.begin(), lines.end()), SyntaxIds::Calculator).Append(trailer);
+    out.tapeLines.insert(out.tapeLines.end(), trailer.begin(), trailer.end());
     return out;
 }
 

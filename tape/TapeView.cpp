@@ -122,7 +122,7 @@ void TapeView::DrawItem(const DRAWITEMSTRUCT& item) {
             // Notes have a system colour of their own, so high contrast
             // themes them too.
             if (showNotes)
-                DrawTapeNote(item.hDC, rectangle, *line, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_HOTLIGHT));
+                DrawTapeNote(item.hDC, rectangle, *line, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_HIGHLIGHT));
         }
     }
     if (item.itemAction & ODA_SELECT) {
