@@ -79,6 +79,8 @@ public:
     // Flashes the panel buttons of a typed character, which is replaced by its
     // key code ('.' only flashes the decimal point button).
     void FlashKey(std::uint16_t& code);
+    // Whether the note editor is open: then keys and buttons type into it.
+    bool NoteEditing() const;
     // Cut, copy, paste and clear keys (WM_CUT..WM_CLEAR): to the field being
     // edited in place, or as the Edit menu's command when that is enabled.
     void EditCommand(UINT message);

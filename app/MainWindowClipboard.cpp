@@ -7,6 +7,7 @@
 #include "app/EntryCopyText.h"
 #include "app/MainWindow.h"
 #include "resources/ids.h"
+#include "tape/NoteText.h"
 #include "tape/TapeLinesFormat.h"
 
 namespace {
@@ -29,6 +30,14 @@ void MainWindow::Copy(int id) {
         text = rendering.text;
     } else {
         text = EntryCopyText(entryLine.Field());
+    }
+    // Notes make the text UTF-8: programs that read Unicode get it whole, the
+    // others in their code page. A number in a code page's own characters
+    // (a locale's separator) is no UTF-8 and goes as it always went.
+    std::wstring wide;
+    if (WideFromUtf8(text, wide)) {
+        PutClipboardBlock(CF_UNICODETEXT, wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
+        text = AnsiText(wide);
     }
     PutClipboardBlock(CF_TEXT, text.c_str(), text.size() + 1);
     CloseClipboard();

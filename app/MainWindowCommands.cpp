@@ -228,6 +228,16 @@ bool MainWindow::CarryOut(WPARAM wParam, LPARAM lParam) {
     case IDM_REDO:
         UndoOrRedo(id == IDM_REDO);
         return true;
+    case IDM_NOTE:
+        tape.StartNoteEdit();
+        return true;
+    case IDM_FIND:
+    case IDM_FIND_NEXT:
+        tape.FindOnTape(id == IDM_FIND_NEXT);
+        return true;
+    case IDM_NOTE_EDIT_DONE:
+        tape.EndLineEdit(lParam != 0, true);
+        return true;
     case IDM_KEY_CUT:
     case IDM_KEY_COPY:
     case IDM_KEY_PASTE:
@@ -239,6 +249,10 @@ bool MainWindow::CarryOut(WPARAM wParam, LPARAM lParam) {
     case IDC_TRIG_TAN:
     case IDC_TRIG_PI:
     case IDC_TRIG_LN:
+        if (NoteEditing()) {
+            MessageBeep(MB_OK);
+            return true;
+        }
         trigBar.Flash(static_cast<int>(id));
         engine->Input(static_cast<std::uint16_t>(id));
         return true;
@@ -307,6 +321,14 @@ void MainWindow::DispatchKey(std::uint16_t code) {
         OpenFinanceDialog(code, *engine, entryLine.Field().GetValue(), handle);
         return;
     }
+    // A note takes every character and calculates nothing.
+    if (NoteEditing()) {
+        if (code <= 0xFF)
+            SendMessageA(ActiveEditField->handle, WM_CHAR, code, 0);
+        else
+            MessageBeep(MB_OK);
+        return;
+    }
     // A trigonometry button clicked during an in-place edit is no character
     // the field could take; it works on the entry's value as its key does.
     if (ActiveEditField && !IsMemoryKey(code) && code <= 0xFF) {
@@ -314,6 +336,10 @@ void MainWindow::DispatchKey(std::uint16_t code) {
         return;
     }
     engine->Input(code);
+}
+
+bool MainWindow::NoteEditing() const {
+    return ActiveEditField && ActiveEditField->handle && ActiveEditField->Kind() == EditField::NoteKind;
 }
 
 void MainWindow::FlashKey(std::uint16_t& code) {

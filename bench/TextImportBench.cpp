@@ -79,6 +79,7 @@ public:
     void SetTopIndex(int index) override { top = index; }
     int TopIndex() const override { return top; }
     int CaretIndex() const override { return 0; }
+    void SetCaretIndex(int) override {}
     void ScrollToTop() override { top = 0; }
     void SetRedraw(bool) override {}
     void Repaint() override {}

@@ -142,12 +142,17 @@ bool Syntax::EnterData(const void* data, std::size_t size, unsigned kind, std::u
                                                : ParseText(std::string(text, size).c_str(), source);
     } else if (kind != 0 && kind == TapeLinesFormatId) {
         const std::size_t count = TapeLinesFormat::RecordCount(data, size);
+        const std::vector<std::string> notes = TapeLinesFormat::ReadNotes(data, size, count);
         result = true;
         for (std::size_t i = 0; result && i < count; ++i) {
             const TapeLinesRecord record = TapeLinesFormat::ReadRecord(data, i);
             const char text[] = {record.text[0], record.text[1], '\0'};
             const char* op = source == EntrySource::PasteNumbers ? "#" : text[0] ? text : nullptr;
+            const TapeLine* before = tape.LastPlaced();
             result = EnterNumber(source, record.value, op);
+            // The note goes to the line its record put on the tape, if any.
+            TapeLine* placed = tape.LastPlaced();
+            if (placed && placed != before) placed->note = notes[i];
         }
     }
 

@@ -32,7 +32,8 @@ void UndoRecorder::End() {
     if (--depth > 0) return;
     if (before->DiffersFrom(tape)) {
         const bool renames = before->NamedOtherwise(tape);
-        history.Record(label ? label : Label::Edit, std::move(*before), renames);
+        const char* edit = tape.LastEditKind() == LineEditor::NoteKind ? Label::Note : Label::Edit;
+        history.Record(label ? label : edit, std::move(*before), renames);
         before.reset();
         host.HistoryChanged();
     }

@@ -23,6 +23,7 @@ public:
     struct Label {
         static constexpr const char* Entry = "Entry";
         static constexpr const char* Edit = "Edit";
+        static constexpr const char* Note = "Note";
         static constexpr const char* InsertLine = "Insert Line";
         static constexpr const char* Delete = "Delete";
         static constexpr const char* Cut = "Cut";
@@ -38,7 +39,8 @@ public:
     // One user action while it runs. Steps nest: only the outermost one
     // takes the document and records, under the first label given from the
     // outside in (none: an in-place edit taken along the way, recorded as
-    // Edit). A null recorder records nothing.
+    // Note when it edited a note, else as Edit). A null recorder records
+    // nothing.
     class Step {
     public:
         Step(UndoRecorder* recorder, const char* label);

@@ -23,14 +23,19 @@ HWND EditField::Create(HWND parentWindow, const RECT& rectangle, DWORD alignment
     return handle;
 }
 
+// A Unicode control (a note's) is called in UTF-16 all the way through.
 LRESULT EditField::PassOn(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (IsWindowUnicode(handle)) return CallWindowProcW(previousProc, handle, message, wParam, lParam);
     return CallWindowProcA(previousProc, handle, message, wParam, lParam);
 }
 
 LRESULT EditField::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_DESTROY: {
-        SetWindowLongPtrA(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previousProc));
+        if (IsWindowUnicode(handle))
+            SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previousProc));
+        else
+            SetWindowLongPtrA(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previousProc));
         const LRESULT result = PassOn(message, wParam, lParam);
         EndEdit(false, 0, 0);
         ControlGone();

@@ -12,6 +12,7 @@ public:
     // The field's kinds (tape line editing tells its editors apart by them).
     static constexpr int NumberKind = 1;
     static constexpr int OperatorKind = 2;
+    static constexpr int NoteKind = 3;  // a Unicode control, called with the W functions
 
     explicit EditField(int fieldKind) : kind(fieldKind) {}
 

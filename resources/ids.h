@@ -74,6 +74,9 @@
 #define IDM_SELECT_ALL       392
 #define IDM_UNDO             393
 #define IDM_REDO             394
+#define IDM_NOTE             395  /* Ctrl+K: edit the note of the target line */
+#define IDM_FIND             396  /* Ctrl+F */
+#define IDM_FIND_NEXT        397  /* F3, no menu item */
 #define IDM_KEY_CUT          768  /* the edit keys carry WM_CUT..WM_CLEAR */
 #define IDM_KEY_COPY         769
 #define IDM_KEY_PASTE        770
@@ -92,6 +95,7 @@
 #define IDM_TIP_OF_THE_DAY   2005
 #define IDM_DEMO_SYSCOMMAND  2006 /* WM_SYSCOMMAND answered with 0 */
 #define IDM_TAKE_LINE_EDIT   2007 /* lParam: the line whose edit is taken */
+#define IDM_NOTE_EDIT_DONE   2008 /* lParam: 1 when the note is taken */
 
 /* The tape's list box. */
 #define IDC_TAPE_LIST        160
@@ -120,6 +124,10 @@
 #define IDC_HIST_SAVE        105  /* 105 + exit style */
 #define IDC_HIST_IGNORE      106
 #define IDC_HIST_ASK         107
+#define IDC_HIST_NOTES       2601
+
+/* "FIND_DLG": finding text on the tape. */
+#define IDC_FIND_TEXT        2611
 
 /* Financial calculators: fields every dialog shares. */
 #define IDC_FIN_RATE         102

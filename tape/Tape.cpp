@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "base/SyntaxGlobals.h"
 #include "framework/AppContext.h"
 #include "resources/ids.h"
+#include "tape/TapeNote.h"
 
 namespace {
 // "Last Dir" is read into a buffer of this many bytes.
@@ -35,6 +37,8 @@ void ApplyEdit(const LineEditor& editor, TapeLine& line) {
             line.prefix = ' ';
             line.symbol = '#';
         }
+    } else if (editor.Kind() == LineEditor::NoteKind) {
+        line.note = BoundedNote(editor.NoteText());
     } else {
         const char* text = editor.OperatorText();
         line.op = editor.OperatorCode();
@@ -64,12 +68,15 @@ bool Tape::Append(std::unique_ptr<TapeLine> line) {
     if (Count() >= TapeCapacity) DropFirstLine();
     const LineId id = IdOf(line.get());
     const bool total = line->symbol == 'T';
+    TapeLine* added = line.get();
     Place(lines.end(), std::move(line));
+    lastPlaced = added;
     file.modified = 1;
     if (batchDepth) batchAppended = true;
     if (TapeListBox* box = LiveListBox()) {
         box->AddItem(id);
         ShowNewestLines();
+        box->SetCaretIndex(Count() - 1);
     }
     if (total) afterTotal = true;
     return true;
@@ -89,6 +96,7 @@ bool Tape::Insert(std::unique_ptr<TapeLine> line) {
     }
     TapeLine* added = line.get();
     Place(before, std::move(line));
+    lastPlaced = added;
     // A mark whose line has gone still stands: recalculation then starts at
     // the first line, which covers it.
     if (!firstInserted && !firstInsertedGone) firstInserted = added;
@@ -171,6 +179,7 @@ Tape::LineList::iterator Tape::Erase(LineList::iterator at) {
         firstInserted = nullptr;
         firstInsertedGone = true;
     }
+    if (line == lastPlaced) lastPlaced = nullptr;
     if (batchDepth) {
         batchReshaped = true;
         batchSelection.erase(std::remove(batchSelection.begin(), batchSelection.end(), line), batchSelection.end());
@@ -350,13 +359,46 @@ void Tape::EndLineEdit(bool take, bool notify) {
     const LineList::iterator at = FindPosition(line);
     if (at == lines.end()) return;
     if (changed) changed = Admissible(*ending, host.MainWindow());
-    if (changed) ApplyEdit(*ending, *line);
+    if (changed) {
+        ApplyEdit(*ending, *line);
+        lastEditKind = ending->Kind();
+    }
     position = at;
-    if (notify && changed && take) host.RequestRecalculation();
+    if (!changed || !take) return;
+    if (ending->Kind() == LineEditor::NoteKind) {
+        file.modified = 1;
+        Repaint();
+    } else if (notify) {
+        host.RequestRecalculation();
+    }
 }
 
 void Tape::TakeLineEdit(LineId id) {
     if (editingLine && IdOf(editingLine) == id) EndLineEdit(true, true);
+}
+
+// ---- Notes and finding ------------------------------------------------------
+
+TapeLine* Tape::TargetLine() const {
+    if (TapeLine* selected = FirstSelected()) return selected;
+    if (!LiveListBox()) return nullptr;
+    return Find(listBox->ItemData(listBox->CaretIndex()));
+}
+
+int Tape::FindLine(const std::string& text, int from) const {
+    const int count = Count();
+    if (text.empty() || count == 0) return -1;
+    std::vector<const TapeLine*> order;
+    order.reserve(lines.size());
+    for (const std::unique_ptr<TapeLine>& line : lines) order.push_back(line.get());
+    const int start = from < 0 || from >= count ? 0 : from + 1;
+    for (int step = 0; step < count; ++step) {
+        const int index = (start + step) % count;
+        const TapeLine& line = *order[static_cast<std::size_t>(index)];
+        const bool number = line.symbol != ' ' && std::strstr(line.value.Text(), text.c_str()) != nullptr;
+        if (number || NoteContains(line.note, text)) return index;
+    }
+    return -1;
 }
 
 // ---- The list box -----------------------------------------------------------

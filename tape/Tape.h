@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/Component.h"
@@ -32,7 +33,8 @@ public:
     // ---- Changing the lines -------------------------------------------------
     // Adds the line at the end (after a separator line when the previous
     // append was a total and this line shows something), dropping the oldest
-    // line when full, and scrolls the newest line into view. Always true.
+    // line when full, and scrolls the newest line into view, where the list
+    // box's caret goes too. Always true.
     bool Append(std::unique_ptr<TapeLine> line);
     // Puts the line before the first selected line, or appends it when none is
     // selected. False (with a warning box, tape unchanged) when the first line
@@ -111,6 +113,24 @@ public:
     void TakeLineEdit(LineId id);
     // The line under in-place edit, or null.
     TapeLine* EditingLine() const { return editingLine; }
+    // The kind (LineEditor) of the last in-place edit that changed its line;
+    // 0 before the first. A taken note changes no number, so it asks for no
+    // recalculation: it sets the modified flag and repaints the tape.
+    int LastEditKind() const { return lastEditKind; }
+
+    // ---- Notes and finding ------------------------------------------------
+    // The line a note edit or a search starts from: the first selected line,
+    // else the list box's caret line (the newest line right after an entry);
+    // null while the tape is hidden or empty.
+    TapeLine* TargetLine() const;
+    // The index of the first line after `from` (-1: from the first line),
+    // going round to the first line past the last, whose note holds `text`
+    // or whose number, as the tape shows it, does; -1 when none does.
+    int FindLine(const std::string& text, int from) const;
+    // The line most recently put on the tape by Append or Insert (a
+    // separator line aside), or null when it has left the tape. A paste of
+    // tape lines gives each its note through it.
+    TapeLine* LastPlaced() const { return lastPlaced; }
 
     // ---- The list box -------------------------------------------------------
     // The list box the tape is shown in (null: hidden). Not owned.
@@ -199,7 +219,8 @@ public:
     };
     Snapshot TakeSnapshot() const;
     // True when the tape holds exactly the snapshot's lines: the same values
-    // in the same units, operator columns, operator codes and carried marks, in order.
+    // in the same units, operator columns, operator codes, carried marks and
+    // notes, in order.
     bool HoldsLines(const Snapshot& snapshot) const;
     // Puts the snapshot back. Any in-place edit is dropped, the lines that
     // differ are made again from the copies and a shown list box is brought
@@ -221,11 +242,14 @@ public:
 private:
     bool afterTotal = false;
     TapeLine* editingLine = nullptr;
+    TapeLine* lastPlaced = nullptr;
+    int lastEditKind = 0;
 
 public:
     // The tape file's name, stream and flags. Its modified flag is set only by
-    // Append and Insert, and cleared by Clear, loading and saving; Undo and
-    // Redo put it back as it was, or set it when they go past a save.
+    // Append, Insert and a changed note, and cleared by Clear, loading and
+    // saving; Undo and Redo put it back as it was, or set it when they go
+    // past a save.
     FileSpec file;
 
 private:
@@ -234,6 +258,7 @@ private:
 
 public:
     int visibleLines = 5;  // lines the list box shows
+    bool showNotes = true;  // the list box and the printed tape show the notes
     int lastClickX = 0;    // x of the last left press in a child of the main window
 
 private:

@@ -10,8 +10,8 @@ constexpr UINT MaxLines = 25;
 constexpr int LinesFieldLength = 2;
 }  // namespace
 
-TapeConfigDialog::TapeConfigDialog(bool& shownFlag, int& lines, int& style)
-    : shown(shownFlag), visibleLines(lines), exitStyle(style) {}
+TapeConfigDialog::TapeConfigDialog(bool& shownFlag, int& lines, int& style, bool& notes)
+    : shown(shownFlag), visibleLines(lines), exitStyle(style), showNotes(notes) {}
 
 LRESULT TapeConfigDialog::HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     if (message == WM_INITDIALOG) {
@@ -37,6 +37,7 @@ LRESULT TapeConfigDialog::HandleMessage(HWND dialog, UINT message, WPARAM wParam
 
 void TapeConfigDialog::Initialize() {
     CheckDlgButton(handle, IDC_HIST_SAVE + exitStyle, BST_CHECKED);
+    CheckDlgButton(handle, IDC_HIST_NOTES, showNotes ? BST_CHECKED : BST_UNCHECKED);
     SendDlgItemMessageA(handle, IDC_HIST_LINES, EM_LIMITTEXT, LinesFieldLength, 0);
     SetDlgItemInt(handle, IDC_HIST_LINES, static_cast<UINT>(visibleLines), FALSE);
     if (shown)
@@ -57,6 +58,7 @@ void TapeConfigDialog::Accept() {
     }
     visibleLines = static_cast<int>(lines);
     shown = IsDlgButtonChecked(handle, IDC_HIST_SHOW) == BST_CHECKED;
+    showNotes = IsDlgButtonChecked(handle, IDC_HIST_NOTES) == BST_CHECKED;
     if (IsDlgButtonChecked(handle, IDC_HIST_IGNORE) == BST_CHECKED)
         exitStyle = 1;
     else if (IsDlgButtonChecked(handle, IDC_HIST_SAVE) == BST_CHECKED)

@@ -3,6 +3,7 @@
 // (prefix, symbol), with the operator code the engine replays it by. A symbol
 // of ' ' marks a line that shows no number (blank, break and separator lines).
 #include <cstdint>
+#include <string>
 
 #include "numbers/Number.h"
 
@@ -24,4 +25,7 @@ public:
     // after =, T, S or a function), not typed: a replay gives it the value
     // reached at this line, and editing the number makes it typed.
     bool carried = false;
+    // The user's label of the line: UTF-8, at most TapeNoteLimit characters
+    // (BoundedNote), empty for none. It never takes part in a calculation.
+    std::string note;
 };

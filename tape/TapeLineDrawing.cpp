@@ -1,11 +1,14 @@
 #include "tape/TapeLineDrawing.h"
 
+#include <string>
+
 #include "base/AppGlobals.h"
 #include "base/SyntaxGlobals.h"
 #include "framework/DpiScale.h"
 #include "framework/ScaleDialogUnits.h"
 #include "framework/ScaledSystemFont.h"
 #include "framework/ScreenDpi.h"
+#include "tape/NoteText.h"
 #include "tape/TapeLineLook.h"
 
 TapeMetrics TapeDrawMetrics;
@@ -50,4 +53,42 @@ void DrawTapeLine(HDC context, const RECT& rectangle, const TapeLine& line, bool
 
     SetTextAlign(context, previousAlign);
     if (ink != TapeInk::Unchanged) SetTextColor(context, previousColour);
+}
+
+RECT NoteRoom(HDC context, const RECT& rectangle, const TapeLine& line) {
+    const TapeColumns columns = ColumnsFor(rectangle.right, TapeDrawMetrics.operatorWidth);
+    TEXTMETRICA metrics{};
+    GetTextMetricsA(context, &metrics);
+    int right = columns.numberRight - metrics.tmAveCharWidth;
+    if (ShowsNumber(line)) {
+        const char* number = line.value.Text();
+        SIZE size{};
+        GetTextExtentPoint32A(context, number, lstrlenA(number), &size);
+        right -= size.cx;
+    }
+    RECT room = rectangle;
+    room.right = right > room.left ? right : room.left;
+    return room;
+}
+
+void DrawTapeNote(HDC context, const RECT& rectangle, const TapeLine& line, COLORREF colour) {
+    if (line.note.empty()) return;
+    RECT room = NoteRoom(context, rectangle, line);
+    if (room.right <= room.left) return;
+    const std::wstring note = WideNote(line.note);
+    const COLORREF previous = colour == CLR_INVALID ? 0 : SetTextColor(context, colour);
+    const int mode = SetBkMode(context, TRANSPARENT);
+    DrawTextW(context, note.c_str(), static_cast<int>(note.size()), &room,
+              DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    SetBkMode(context, mode);
+    if (colour != CLR_INVALID) SetTextColor(context, previous);
+}
+
+bool NoteCut(HDC context, const RECT& rectangle, const TapeLine& line) {
+    if (line.note.empty()) return false;
+    const RECT room = NoteRoom(context, rectangle, line);
+    const std::wstring note = WideNote(line.note);
+    SIZE size{};
+    GetTextExtentPoint32W(context, note.c_str(), static_cast<int>(note.size()), &size);
+    return size.cx > room.right - room.left;
 }

@@ -24,3 +24,13 @@ void MeasureTapeLines();
 // filled with the background colour first. Negatives are red when RedNegs is
 // on; number-only lines are dark yellow.
 void DrawTapeLine(HDC context, const RECT& rectangle, const TapeLine& line, bool fill);
+
+// The part of the line's rectangle a note takes: from its left to one
+// average character before the number (before the operator column on a line
+// without one), so that neither is ever covered.
+RECT NoteRoom(HDC context, const RECT& rectangle, const TapeLine& line);
+// Draws the line's note left-aligned in NoteRoom, ending in an ellipsis when
+// it does not fit, in `colour` (CLR_INVALID: the context's text colour).
+void DrawTapeNote(HDC context, const RECT& rectangle, const TapeLine& line, COLORREF colour);
+// Whether the note is too wide for NoteRoom (its end is then an ellipsis).
+bool NoteCut(HDC context, const RECT& rectangle, const TapeLine& line);

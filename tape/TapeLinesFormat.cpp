@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "tape/TapeNotes.h"
+#include "tape/TapeTrailer.h"
+
 unsigned TapeLinesFormatId = 0;
 
 namespace {
@@ -55,6 +58,16 @@ TapeLinesRecord ReadRecord(const void* block, std::size_t index) {
     record.text[0] = static_cast<char>(in[8]);
     record.text[1] = static_cast<char>(in[9]);
     return record;
+}
+
+std::vector<std::string> ReadNotes(const void* block, std::size_t size, std::size_t count) {
+    std::vector<std::string> notes(count);
+    const std::size_t end = HeaderSize + RecordSize * count;
+    if (!block || size <= end) return notes;
+    TapeTrailer trailer;
+    TapeTrailer::Parse(static_cast<const char*>(block) + end, size - end, trailer);
+    if (const std::string* payload = trailer.Find("NOTE")) TapeNotes::Decode(*payload, count, notes);
+    return notes;
 }
 
 }  // namespace TapeLinesFormat

@@ -9,8 +9,11 @@
 //
 // All numbers are little-endian. A block comes from whatever program put it
 // on the clipboard, so the reader trusts its count only as far as the bytes
-// that are really there.
+// that are really there. After the last counted record this program puts a
+// tape file's trailer (TapeTrailer) with the lines' notes; a reader of the
+// records alone never looks there, so such a block reads as before.
 #include <cstddef>
+#include <string>
 #include <vector>
 
 struct TapeLinesRecord {
@@ -33,6 +36,12 @@ std::size_t RecordCount(const void* block, std::size_t size);
 
 // Record `index` (which must be below RecordCount of the same block).
 TapeLinesRecord ReadRecord(const void* block, std::size_t index);
+
+// The notes of the `count` records (count: RecordCount of the same block),
+// one per record, from the trailer after them; all empty when there is no
+// trailer or its notes are damaged. Bytes after a whole notes chunk (the
+// clipboard may round a block up) do not matter.
+std::vector<std::string> ReadNotes(const void* block, std::size_t size, std::size_t count);
 }  // namespace TapeLinesFormat
 
 // The clipboard format id the shell registers for the block at start-up;

@@ -36,6 +36,9 @@ public:
     virtual int TopIndex() const = 0;
     // LB_GETCARETINDEX: the item with the focus rectangle.
     virtual int CaretIndex() const = 0;
+    // LB_SETCARETINDEX (scrolling it into view): moves the focus rectangle
+    // to the item at `index`; the selection stays.
+    virtual void SetCaretIndex(int index) = 0;
     // WM_VSCROLL with SB_TOP, then WM_KEYDOWN with VK_UP.
     virtual void ScrollToTop() = 0;
     // WM_SETREDRAW: redrawing off or on.

@@ -58,6 +58,8 @@ int TapeListWindow::TopIndex() const { return static_cast<int>(Send(LB_GETTOPIND
 
 int TapeListWindow::CaretIndex() const { return static_cast<int>(Send(LB_GETCARETINDEX)); }
 
+void TapeListWindow::SetCaretIndex(int index) { Send(LB_SETCARETINDEX, static_cast<WPARAM>(index), FALSE); }
+
 void TapeListWindow::ScrollToTop() {
     Send(WM_VSCROLL, SB_TOP);
     Send(WM_KEYDOWN, VK_UP);

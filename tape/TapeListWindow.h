@@ -26,6 +26,7 @@ public:
     void SetTopIndex(int index) override;
     int TopIndex() const override;
     int CaretIndex() const override;
+    void SetCaretIndex(int index) override;
     void ScrollToTop() override;
     void SetRedraw(bool on) override;
     void Repaint() override;

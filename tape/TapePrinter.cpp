@@ -113,6 +113,7 @@ bool TapePrinter::PrintPages(HDC printer, const char* name, const std::vector<Ta
         }
         const RECT rectangle{layout.marginX, row.top, layout.rightEdge, row.top + layout.rowHeight};
         DrawTapeLine(printer, rectangle, *lines[i], false);
+        if (tape.showNotes) DrawTapeNote(printer, rectangle, *lines[i], CLR_INVALID);
     }
     return EndPage(printer) > 0;
 }

@@ -16,7 +16,8 @@ struct TapeRendering {
     // NUL-terminated texts; a clipboard block holds size() + 1 bytes.
     std::string text;
     std::string richText;
-    // 10 x (n + 1) bytes for n lines.
+    // 10 x (n + 1) bytes for n lines, then the trailer with their notes
+    // (none when no line has one).
     std::vector<unsigned char> tapeLines;
 };
 

@@ -16,12 +16,14 @@ void ReadTapeSettings(Tape& tape) {
     tape.visibleLines = lines >= 1 && lines <= TapeCapacity ? lines : DefaultTapeLines;
     const int exitStyle = CurrentSettings().ReadInt("Exit Style", DefaultExitStyle);
     tape.exitStyle = exitStyle >= 0 && exitStyle <= 2 ? exitStyle : DefaultExitStyle;
+    tape.showNotes = CurrentSettings().ReadInt("Show Notes", 1) != 0;
 }
 
 void WriteTapeSettings(Tape& tape) {
     tape.WriteSettings();
     CurrentSettings().WriteInt("HistLines", tape.visibleLines);
     CurrentSettings().WriteInt("Exit Style", tape.exitStyle);
+    CurrentSettings().WriteInt("Show Notes", tape.showNotes ? 1 : 0);
 }
 
 int FitTapeToHeight(Tape& tape, int available, const TapeFrame& frame) {

@@ -1,8 +1,9 @@
 #pragma once
-// The tape's three user settings in the settings file: shown ("History",
+// The tape's four user settings in the settings file: shown ("History",
 // default 1, with the check mark of "&Tape..."), the lines it shows
-// ("HistLines", default 8) and what happens to unsaved contents ("Exit
-// Style", default 2: ask). Read at start-up, written by Save Settings. A line
+// ("HistLines", default 8), what happens to unsaved contents ("Exit
+// Style", default 2: ask) and whether it shows the notes ("Show Notes",
+// default 1). Read at start-up, written by Save Settings. A line
 // count outside 1 to the tape's capacity or an exit style other than 0 to 2
 // is read as the default; the configuration dialog keeps the line count it
 // writes between 1 and 25, resizing keeps it to what fits.

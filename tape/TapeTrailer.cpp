@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/SyntaxGlobals.h"
+#include "tape/TapeNotes.h"
 
 namespace {
 constexpr char Signature[] = "PXTR";
@@ -10,6 +11,7 @@ constexpr std::size_t TagSize = 4;
 constexpr std::size_t HeadSize = TagSize + 4;  // tag and length
 constexpr char SyntaxTag[] = "SYNX";
 constexpr char CarriedTag[] = "CARR";
+constexpr char NoteTag[] = "NOTE";
 
 bool SameTag(const std::string& tag, const char* other) { return tag.compare(0, TagSize, other, TagSize) == 0; }
 
@@ -58,6 +60,21 @@ bool ApplyCarried(const std::string* payload, std::vector<std::unique_ptr<TapeLi
     if (payload->size() != (lines.size() + 7) / 8) return false;
     for (std::size_t i = 0; i < lines.size(); ++i)
         lines[i]->carried = (static_cast<unsigned char>((*payload)[i / 8]) >> (i % 8)) & 1;
+    return true;
+}
+
+std::string NotesPayload(const std::vector<const TapeLine*>& lines) {
+    std::vector<std::string> notes;
+    notes.reserve(lines.size());
+    for (const TapeLine* line : lines) notes.push_back(line->note);
+    return TapeNotes::Encode(notes);
+}
+
+bool ApplyNotes(const std::string* payload, std::vector<std::unique_ptr<TapeLine>>& lines) {
+    if (!payload) return true;
+    std::vector<std::string> notes;
+    if (!TapeNotes::Decode(*payload, lines.size(), notes)) return false;
+    for (std::size_t i = 0; i < lines.size(); ++i) lines[i]->note = std::move(notes[i]);
     return true;
 }
 }  // namespace
@@ -119,6 +136,8 @@ TapeTrailer TapeTrailer::Of(const std::vector<const TapeLine*>& lines, std::uint
     if (syntaxId != SyntaxIds::Calculator && KnownSyntax(syntaxId)) trailer.Put(SyntaxTag, SyntaxPayload(syntaxId));
     std::string carried = CarriedPayload(lines);
     if (!carried.empty()) trailer.Put(CarriedTag, std::move(carried));
+    std::string notes = NotesPayload(lines);
+    if (!notes.empty()) trailer.Put(NoteTag, std::move(notes));
     return trailer;
 }
 
@@ -132,5 +151,6 @@ TapeTrailer TapeTrailer::Of(const Tape::LineList& lines, std::uint16_t syntaxId)
 bool TapeTrailer::ApplyTo(std::vector<std::unique_ptr<TapeLine>>& lines, std::uint16_t& syntaxId) const {
     const bool syntaxRead = ApplySyntax(Find(SyntaxTag), syntaxId);
     const bool carriedRead = ApplyCarried(Find(CarriedTag), lines);
-    return syntaxRead && carriedRead;
+    const bool notesRead = ApplyNotes(Find(NoteTag), lines);
+    return syntaxRead && carriedRead && notesRead;
 }

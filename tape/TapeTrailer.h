@@ -9,7 +9,8 @@
 //          read in by default.
 //   "CARR" the carried lines: one bit per counted line, line 0 in bit 0 of
 //          the first byte, (count + 7) / 8 bytes.
-// A tape with nothing to add (calculator syntax, no carried line) has no
+//   "NOTE" the notes of the lines (TapeNotes).
+// A tape with nothing to add (calculator syntax, no carried line, no note) has no
 // trailer, and its file is byte for byte what it was before trailers.
 #include <cstdint>
 #include <cstdio>
@@ -54,7 +55,7 @@ public:
     // The trailer that keeps what `lines` and `syntaxId` add to the records.
     static TapeTrailer Of(const std::vector<const TapeLine*>& lines, std::uint16_t syntaxId);
     static TapeTrailer Of(const Tape::LineList& lines, std::uint16_t syntaxId);
-    // What a trailer gives lines just read: their carried marks, and the
+    // What a trailer gives lines just read: their carried marks and notes, and the
     // syntax they were made in through `syntaxId` (the calculator syntax when
     // the trailer names none). False when a chunk this program knows could
     // not be used (it is then left out; every line stays).

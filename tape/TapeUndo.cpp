@@ -15,7 +15,7 @@ bool SameLine(const TapeLine& a, const TapeLine& b) {
     const double y = b.value.Value();
     return std::memcmp(&x, &y, sizeof x) == 0 && a.value.Family() == b.value.Family() &&
            a.value.Code() == b.value.Code() && a.op == b.op && a.prefix == b.prefix && a.symbol == b.symbol &&
-           a.carried == b.carried;
+           a.carried == b.carried && a.note == b.note;
 }
 
 const TapeLine& LineOf(const std::unique_ptr<TapeLine>& line) { return *line; }

@@ -8,7 +8,9 @@
 #include "framework/ScaleDialogUnits.h"
 #include "framework/ScaledSystemFont.h"
 #include "resources/ids.h"
+#include "tape/FindDialog.h"
 #include "tape/LineNumberField.h"
+#include "tape/NoteField.h"
 #include "tape/TapeConfigDialog.h"
 #include "tape/TapeLineDrawing.h"
 
@@ -117,6 +119,10 @@ void TapeView::DrawItem(const DRAWITEMSTRUCT& item) {
             } else {
                 DrawTapeLine(item.hDC, rectangle, *line, true);
             }
+            // Notes have a system colour of their own, so high contrast
+            // themes them too.
+            if (showNotes)
+                DrawTapeNote(item.hDC, rectangle, *line, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_HIGHLIGHT));
         }
     }
     if (item.itemAction & ODA_SELECT) {
@@ -175,8 +181,11 @@ void TapeView::StartLineEdit(unsigned command) {
     SetLineEditor(nullptr);
 
     const TapeMetrics& m = TapeDrawMetrics;
-    const bool clickedOperator = (item.right + m.margin - m.operatorWidth) < (lastClickX - ScaleDialogUnits(4, 4));
-    if (command == IDM_MAKE_BREAK) {
+    const int clickX = lastClickX - ScaleDialogUnits(4, 4);
+    const bool clickedOperator = (item.right + m.margin - m.operatorWidth) < clickX;
+    if (command == 0 && OnNote(*line, IndexOf(line), clickX)) {
+        OpenNoteEditor(*line);
+    } else if (command == IDM_MAKE_BREAK) {
         MakeBreak(*line);
     } else if (command == IDM_MODIFY_OPERATOR || (command == 0 && clickedOperator)) {
         OpenEditor(*line, item, true);
@@ -222,6 +231,75 @@ void TapeView::OpenEditor(TapeLine& line, const RECT& item, bool onOperator) {
     SetFocus(control);
 }
 
+bool TapeView::OnNote(const TapeLine& line, int index, int x) const {
+    if (!showNotes || line.note.empty()) return false;
+    HWND box = listWindow.Handle();
+    RECT item{};
+    SendMessageA(box, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
+    item.left += TapeDrawMetrics.margin;
+    item.right -= TapeDrawMetrics.margin;
+    HDC context = GetDC(box);
+    if (!context) return false;
+    const HGDIOBJ font = SelectObject(context, reinterpret_cast<HGDIOBJ>(SendMessageA(box, WM_GETFONT, 0, 0)));
+    const RECT room = NoteRoom(context, item, line);
+    SelectObject(context, font);
+    ReleaseDC(box, context);
+    return x >= room.left && x < room.right;
+}
+
+void TapeView::SelectOnly(int index) {
+    HWND box = listWindow.Handle();
+    listWindow.SetSelected(false, -1);
+    listWindow.SetSelected(true, index);
+    SendMessageA(box, LB_SETCARETINDEX, static_cast<WPARAM>(index), FALSE);
+    host.SetSelectionFlag(true);
+}
+
+void TapeView::StartNoteEdit() {
+    EndLineEdit(true, true);
+    TapeLine* target = TargetLine();
+    if (!target) {
+        CurrentNotice().Show(host.MainWindow(), "No Tape Line to Note!", "Reminder", NoticeStyle::IconInformation);
+        return;
+    }
+    SelectOnly(IndexOf(target));
+    if (TapeLine* line = BeginLineEdit()) OpenNoteEditor(*line);
+}
+
+// The editor covers the line up to the operator column: a note is typed at
+// the width it may take, and scrolls within it.
+void TapeView::OpenNoteEditor(TapeLine& line) {
+    RECT item{};
+    SendMessageA(listWindow.Handle(), LB_GETITEMRECT, static_cast<WPARAM>(IndexOf(&line)),
+                 reinterpret_cast<LPARAM>(&item));
+    const TapeMetrics& m = TapeDrawMetrics;
+    const RECT place{item.left + m.margin, item.top, item.right - (m.margin + m.operatorWidth),
+                     item.top + m.itemHeight};
+    SetLineEditor(nullptr);
+    auto field = std::make_unique<NoteField>(line.note, MainHandle());
+    HWND control = field->Create(listWindow.Handle(), place, ES_LEFT);
+    if (!control) return;
+    SetLineEditor(std::move(field));
+    SendMessageW(control, EM_SETSEL, 0, -1);
+    SetFocus(control);
+}
+
+void TapeView::FindOnTape(bool again) {
+    EndLineEdit(true, true);
+    if (!again || searched.empty()) {
+        FindDialog dialog(searched);
+        if (dialog.Run("FIND_DLG", MainHandle()) != IDOK) return;
+    }
+    const TapeLine* from = TargetLine();
+    const int found = FindLine(searched, from ? IndexOf(from) : -1);
+    if (found < 0 || !listWindow.Handle()) {
+        CurrentNotice().Show(host.MainWindow(), "Text Not Found on Tape!", "Reminder", NoticeStyle::IconInformation);
+        return;
+    }
+    SelectOnly(found);
+    listWindow.Focus();
+}
+
 void TapeView::InsertLine() { Insert(std::make_unique<TapeLine>(0.0, TapeOpBlank, 0, ' ')); }
 
 void TapeView::RepaintAfterFormatChange() {
@@ -230,9 +308,10 @@ void TapeView::RepaintAfterFormatChange() {
 }
 
 bool TapeView::Configure() {
-    TapeConfigDialog dialog(visible, visibleLines, exitStyle);
+    TapeConfigDialog dialog(visible, visibleLines, exitStyle, showNotes);
     if (dialog.Run("HIST_CONFIG_DLG", MainHandle()) != IDOK) return false;
     CurrentMenuChecks().SetCheck(IDM_TAPE_CONFIG, visible);
     if (!visible) host.SetSelectionFlag(false);
+    Repaint();
     return true;
 }

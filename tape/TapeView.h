@@ -4,6 +4,8 @@
 // tape-line menu on the right button and in-place editing of a line's number
 // or operator in a small edit control laid over the line. The main window
 // routes the list box's messages and the tape commands here.
+#include <string>
+
 #include "framework/Win32.h"
 #include "tape/Tape.h"
 #include "tape/TapeListWindow.h"
@@ -52,11 +54,20 @@ public:
 
     // ---- Commands -----------------------------------------------------------
     // 371 (edit the number), 372 (edit the operator), 374 (make it a break
-    // line and ask for the recalculation) or 0 (a double click: the number or
-    // the operator by lastClickX) on the first selected line.
+    // line and ask for the recalculation) or 0 (a double click: the note,
+    // the number or the operator by lastClickX) on the first selected line.
     void StartLineEdit(unsigned command);
     // 35: a blank line before the first selected line, or at the end.
     void InsertLine();
+    // 395: opens the note editor over the target line (TargetLine), which
+    // becomes the only selected line first; with no line, a reminder.
+    void StartNoteEdit();
+    // 396 (`again` false): asks for a text with the "Find" dialog, then
+    // finds it; 397 (F3, `again`): finds the last text again, or asks as 396
+    // when there is none. The search starts after the target line and goes
+    // round the tape; the line found becomes the only selected line and the
+    // caret line, scrolled into view. A text on no line is said so.
+    void FindOnTape(bool again);
     // Remakes every line's display text and repaints (after a change of
     // decimals, locale, negatives colour or syntax).
     void RepaintAfterFormatChange();
@@ -76,6 +87,13 @@ private:
     void OpenEditor(TapeLine& line, const RECT& item, bool onOperator);
     void Suggest(const char* text);
 
+    void OpenNoteEditor(TapeLine& line);
+    // Whether a click at `x` (list box pixels) on the line at `index` fell
+    // on the note it shows.
+    bool OnNote(const TapeLine& line, int index, int x) const;
+    void SelectOnly(int index);
+
     TapeHost& host;
     TapeListWindow listWindow;
+    std::string searched;  // the text of the last search
 };

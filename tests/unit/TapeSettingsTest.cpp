@@ -43,7 +43,7 @@ TEST_F(TapeSettingsTest, StoredValuesInRangeAreReadAsTheyAreAndWrittenBack) {
     tape.exitStyle = 0;
     WriteTapeSettings(tape);
     const std::vector<std::pair<std::string, std::string>> expected = {
-        {"History", "1"}, {"HistLines", "12"}, {"Exit Style", "0"}};
+        {"History", "1"}, {"HistLines", "12"}, {"Exit Style", "0"}, {"Show Notes", "1"}};
     EXPECT_EQ(settings.writes, expected);
 }
 

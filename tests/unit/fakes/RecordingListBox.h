@@ -66,6 +66,7 @@ public:
     }
     int TopIndex() const override { return topIndex; }
     int CaretIndex() const override { return caretIndex; }
+    void SetCaretIndex(int index) override { caretIndex = index; }
     void ScrollToTop() override {
         topIndex = 0;
         log.emplace_back("scroll top");
