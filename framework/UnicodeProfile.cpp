@@ -15,15 +15,6 @@ struct WideArgument {
     std::wstring wide;
 };
 
-// True when the code page spells `text` exactly, with no best-fit letter.
-bool FitsCodePage(const std::wstring& text) {
-    if (text.empty()) return true;
-    BOOL defaulted = FALSE;
-    const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.c_str(), static_cast<int>(text.size()),
-                                         nullptr, 0, nullptr, &defaulted);
-    return size > 0 && !defaulted;
-}
-
 // The profile file's full name: a bare name lives in the Windows directory.
 std::wstring FullName(const std::wstring& file) {
     if (file.find_first_of(L"\\/:") != std::wstring::npos) return file;

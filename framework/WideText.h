@@ -41,6 +41,20 @@ inline std::wstring WideProgramText(const char* text, std::size_t length) {
     return out;
 }
 
+// True when the code page spells `text` exactly, with no best-fit letter.
+inline bool FitsCodePage(const std::wstring& text) {
+    if (text.empty()) return true;
+    BOOL defaulted = FALSE;
+    const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.c_str(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, &defaulted);
+    return size > 0 && !defaulted;
+}
+
+inline bool FitsCodePage(const char* text) {
+    std::wstring wide;
+    return ToWide(text, wide) && FitsCodePage(wide);
+}
+
 // A name for the few calls that take names only in the code page (the HTML
 // Help viewer's A entry): the name itself when the code page spells it
 // exactly, else the system's short form of it when that is plain ASCII, else
@@ -48,24 +62,18 @@ inline std::wstring WideProgramText(const char* text, std::size_t length) {
 inline std::string CodePageName(const char* name) {
     std::wstring wide;
     if (!ToWide(name, wide) || wide.empty()) return std::string();
-    const auto exact = [](const std::wstring& text) {
-        BOOL defaulted = FALSE;
-        const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.c_str(), -1, nullptr, 0, nullptr,
-                                             &defaulted);
-        std::string out(size > 0 && !defaulted ? size : 0, '\0');
-        if (!out.empty()) {
-            WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.c_str(), -1, &out[0], size, nullptr, nullptr);
-            out.pop_back();
+    if (!FitsCodePage(wide)) {
+        wchar_t shortName[MAX_PATH + 1] = L"";
+        const DWORD length = GetShortPathNameW(wide.c_str(), shortName, MAX_PATH + 1);
+        if (length == 0 || length > MAX_PATH) return std::string();
+        for (const wchar_t* c = shortName; *c; ++c) {
+            if (*c >= 0x80) return std::string();
         }
-        return out;
-    };
-    std::string spelled = exact(wide);
-    if (!spelled.empty()) return spelled;
-    wchar_t shortName[MAX_PATH + 1] = L"";
-    const DWORD length = GetShortPathNameW(wide.c_str(), shortName, MAX_PATH + 1);
-    if (length == 0 || length > MAX_PATH) return std::string();
-    for (const wchar_t* c = shortName; *c; ++c) {
-        if (*c >= 0x80) return std::string();
+        wide = shortName;
     }
-    return exact(shortName);
+    const int size = WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    std::string out(size > 0 ? size : 1, '\0');
+    if (size > 0) WideCharToMultiByte(CP_ACP, 0, wide.c_str(), -1, &out[0], size, nullptr, nullptr);
+    out.pop_back();
+    return out;
 }
