@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/AppContext.h"
+#include "framework/FileSystem.h"
 
 namespace {
 const char RestoreQuestion[] = "Pellix did not close normally. Restore the tape you were working on?";
@@ -16,6 +17,10 @@ const char DamagedMessage[] =
 const char CannotKeepMessage[] =
     "Pellix cannot keep a copy of the tape in '%s'.  Should it not close normally, the tape's changes since the "
     "last save are lost.";
+
+const char NoFolderMessage[] =
+    "Pellix cannot make a folder to keep a copy of the tape in.  Should it not close normally, the tape's "
+    "changes since the last save are lost.";
 
 constexpr int FailuresBeforeWarning = 3;
 
@@ -33,7 +38,8 @@ void ShowAbout(WindowRef owner, const char* format, const std::string& path, uns
 
 bool CrashRecovery::Claim() {
     const std::string folder = host.Folder();
-    if (folder.empty()) return false;
+    noFolder = folder.empty();
+    if (noFolder) return false;
     for (int copy = 1; copy <= RecoverySlot::Copies; ++copy) {
         RecoverySlot candidate(folder, copy);
         if (!host.Lock(candidate.lock)) continue;
@@ -45,9 +51,9 @@ bool CrashRecovery::Claim() {
 
 CrashRecovery::Found CrashRecovery::Offer(WindowRef owner, RecoveredTape& out) {
     if (!slot) return Found::Nothing;
-    std::remove(slot->temporary.c_str());
+    RemoveFile(slot->temporary.c_str());
     errno = 0;
-    Stream in(std::fopen(slot->file.c_str(), "rb"));
+    Stream in(OpenFileStream(slot->file.c_str(), "rb"));
     if (!in && errno == ENOENT) return Found::Nothing;
     RecoveredTape read;
     if (!in || !RecoveryImage::Read(in.get(), read)) {
@@ -59,7 +65,7 @@ CrashRecovery::Found CrashRecovery::Offer(WindowRef owner, RecoveredTape& out) {
     const int answer = CurrentNotice().Show(owner, RestoreQuestion, AppContext::AppTitle.CStr(),
                                             NoticeStyle::YesNo | NoticeStyle::IconQuestion);
     if (answer != NoticeAnswer::Yes) {
-        std::remove(slot->file.c_str());
+        RemoveFile(slot->file.c_str());
         return Found::Declined;
     }
     out = std::move(read);
@@ -75,11 +81,15 @@ void CrashRecovery::PutAside(WindowRef owner) {
 }
 
 void CrashRecovery::Keep(const std::string& image, WindowRef owner) {
+    if (!slot && noFolder && !warned && !image.empty()) {
+        warned = true;
+        CurrentNotice().Show(owner, NoFolderMessage, AppContext::AppTitle.CStr(), NoticeStyle::IconWarning);
+    }
     if (!slot || (keptKnown && image == kept)) return;
     if (image.empty()) {
-        std::remove(slot->file.c_str());
+        RemoveFile(slot->file.c_str());
     } else if (!Write(image) || !host.MoveReplacing(slot->temporary, slot->file)) {
-        std::remove(slot->temporary.c_str());
+        RemoveFile(slot->temporary.c_str());
         if (++failuresInARow >= FailuresBeforeWarning && !warned) {
             warned = true;
             ShowAbout(owner, CannotKeepMessage, slot->file, NoticeStyle::IconWarning);
@@ -92,7 +102,7 @@ void CrashRecovery::Keep(const std::string& image, WindowRef owner) {
 }
 
 bool CrashRecovery::Write(const std::string& image) {
-    Stream out(std::fopen(slot->temporary.c_str(), "wb"));
+    Stream out(OpenFileStream(slot->temporary.c_str(), "wb"));
     if (!out) return false;
     const bool whole = std::fwrite(image.data(), 1, image.size(), out.get()) == image.size();
     return std::fclose(out.release()) == 0 && whole;
@@ -100,8 +110,8 @@ bool CrashRecovery::Write(const std::string& image) {
 
 void CrashRecovery::End() {
     if (!slot) return;
-    std::remove(slot->file.c_str());
-    std::remove(slot->temporary.c_str());
+    RemoveFile(slot->file.c_str());
+    RemoveFile(slot->temporary.c_str());
     kept.clear();
     keptKnown = true;
 }

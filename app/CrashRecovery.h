@@ -21,7 +21,7 @@ public:
 
     // Takes the first copy's slot whose lock no running copy holds. False,
     // and nothing is kept this run, when every slot is taken or the system
-    // offers no folder.
+    // offers no folder (which the first Keep of a tape then says, once).
     bool Claim();
 
     // What the start-up found in the claimed slot.
@@ -42,8 +42,9 @@ public:
     // the old one in one step. An empty image removes the file. A file that
     // cannot be written is tried again at the next change; when that fails
     // at three changes in a row (a reader that held the old file for a moment
-    // is no reason to alarm anyone), it says so, once per run. Nothing happens
-    // without a claimed slot.
+    // is no reason to alarm anyone), it says so, once per run. Without a
+    // claimed slot nothing is written; when that is for want of a folder, the
+    // first tape to keep says so, once per run.
     void Keep(const std::string& image, WindowRef owner);
 
     // The program closed normally: the slot's files go.
@@ -63,4 +64,6 @@ private:
     bool keptKnown = true;
     int failuresInARow = 0;
     bool warned = false;
+    // Claim found no folder for the recovery files.
+    bool noFolder = false;
 };

@@ -12,11 +12,29 @@
 #include "framework/AppContext.h"
 #include "framework/AppDataRecoveryHost.h"
 #include "framework/InitApplication.h"
+#include "framework/WideText.h"
 
 namespace {
+// The command line after the program's own name, as the system holds it
+// (UTF-16, read as UTF-8): the name comes first, in quotes when it holds a
+// space, and ends at the first blank after it.
+std::string Arguments() {
+    const wchar_t* line = GetCommandLineW();
+    if (!line) return std::string();
+    if (*line == L'"') {
+        ++line;
+        while (*line && *line != L'"') ++line;
+        if (*line) ++line;
+    } else {
+        while (*line && *line != L' ' && *line != L'\t') ++line;
+    }
+    while (*line == L' ' || *line == L'\t') ++line;
+    return FromWide(line);
+}
+
 // The command line names one file; a name with spaces comes in quotes.
-std::string FileName(const char* commandLine) {
-    std::string name = commandLine ? commandLine : "";
+std::string FileName(const std::string& commandLine) {
+    std::string name = commandLine;
     const std::size_t first = name.find_first_not_of(' ');
     const std::size_t last = name.find_last_not_of(' ');
     if (first == std::string::npos) return std::string();
@@ -45,7 +63,7 @@ int MessageLoop(HWND mainWindow) {
 }
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR commandLine, int showCommand) {
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int showCommand) {
     InitApplication(instance, previousInstance);
     ProfileSettings settings;
     ChildWindows childWindows;
@@ -65,7 +83,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR command
         // said why.
         if (mainWindow.Create()) {
             mainWindow.StartRecovery(recovery);
-            const std::string file = FileName(commandLine);
+            const std::string file = FileName(Arguments());
             if (!file.empty()) mainWindow.OpenFile(file.c_str());
             mainWindow.Layout(showCommand, 0);
             result = MessageLoop(mainWindow.handle);

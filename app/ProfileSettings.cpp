@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "framework/AppContext.h"
+#include "framework/UnicodeProfile.h"
 #include "framework/Win32.h"
+#include "framework/WideText.h"
 
 namespace {
 // Characters GetPrivateProfileSection may write: far more than the settings.
@@ -13,12 +15,16 @@ constexpr DWORD SectionBufferSize = 32767;
 const ProfileSection* ProfileSettings::Section() {
     if (!sectionRead) {
         sectionRead = true;
-        std::vector<char> block(SectionBufferSize, '\0');
-        const DWORD length = GetPrivateProfileSectionA(AppContext::AppName.CStr(), block.data(), SectionBufferSize,
-                                                       AppContext::ProfileFile.CStr());
-        // A block that filled the buffer may have been cut.
-        sectionHeld = length < SectionBufferSize - 2;
-        if (sectionHeld) section.Assign(block.data(), length);
+        std::wstring name, file;
+        ToWide(AppContext::AppName.CStr(), name);
+        ToWide(AppContext::ProfileFile.CStr(), file);
+        std::vector<wchar_t> block(SectionBufferSize, L'\0');
+        const DWORD length = GetPrivateProfileSectionW(name.c_str(), block.data(), SectionBufferSize, file.c_str());
+        // A block that filled the buffer may have been cut; one that is not
+        // valid UTF-16 is read key by key.
+        const std::string text = FromWide(block.data(), length);
+        sectionHeld = length < SectionBufferSize - 2 && (length == 0 || !text.empty());
+        if (sectionHeld) section.Assign(text.data(), text.size());
     }
     return sectionHeld ? &section : nullptr;
 }
@@ -34,20 +40,16 @@ int ProfileSettings::ReadInt(const char* key, int defaultValue) {
 std::string ProfileSettings::ReadString(const char* key, const char* defaultValue, std::size_t size) {
     const ProfileSection* held = Section();
     if (held && held->Answers(key)) return held->ReadString(key, defaultValue, size);
-    if (size == 0) return std::string();
-    std::vector<char> buffer(size, '\0');
-    GetPrivateProfileStringA(AppContext::AppName.CStr(), key, defaultValue ? defaultValue : "", buffer.data(),
-                             static_cast<DWORD>(size), AppContext::ProfileFile.CStr());
-    return buffer.data();
+    return UnicodeProfile::Read(AppContext::AppName.CStr(), key, defaultValue, AppContext::ProfileFile.CStr(), size);
 }
 
 void ProfileSettings::WriteString(const char* key, const char* value) {
-    WritePrivateProfileStringA(AppContext::AppName.CStr(), key, value, AppContext::ProfileFile.CStr());
+    UnicodeProfile::Write(AppContext::AppName.CStr(), key, value, AppContext::ProfileFile.CStr());
     if (sectionHeld) section.Write(key, value);
 }
 
 std::string ProfileSettings::WindowsDirectory() {
-    char directory[MAX_PATH + 1] = "";
-    GetWindowsDirectoryA(directory, sizeof directory);
-    return directory;
+    wchar_t directory[MAX_PATH + 1] = L"";
+    GetWindowsDirectoryW(directory, MAX_PATH);
+    return FromWide(directory);
 }

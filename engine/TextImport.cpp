@@ -12,6 +12,7 @@
 #include "engine/BatchUpdate.h"
 #include "engine/Syntax.h"
 #include "entry/NumberField.h"
+#include "framework/FileSystem.h"
 #include "numbers/NumberGlobals.h"
 #include "tape/Tape.h"
 #include "tape/TapeLinesFormat.h"
@@ -90,7 +91,7 @@ long LengthOf(std::FILE* in) {
 // and enters its numbers.
 bool ImportText(Syntax& engine, const char* path) {
     WaitCursorScope wait(MainWindowRef);
-    Stream in(std::fopen(path, "rb"));
+    Stream in(OpenFileStream(path, "rb"));
     const long length = in ? LengthOf(in.get()) : -1;
     if (length < 0) {
         Warn("Cannot open foreign format file!");

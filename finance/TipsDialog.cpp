@@ -1,12 +1,15 @@
 #include "finance/TipsDialog.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "base/MenuChecks.h"
 #include "base/Settings.h"
 #include "finance/TipFile.h"
 #include "framework/AppContext.h"
 #include "framework/ShowHelp.h"
+#include "framework/UnicodeProfile.h"
+#include "framework/WideText.h"
 #include "resources/ids.h"
 
 namespace {
@@ -14,10 +17,12 @@ constexpr DWORD TipsHelpContext = 114;
 // A tip holds at most 999 characters.
 constexpr DWORD TipBufferSize = 1000;
 
+// In UTF-16, so that a folder outside the code page holds the tip file.
 std::string ModulePath() {
-    char path[261] = {};
-    GetModuleFileNameA(AppContext::instance, path, sizeof path);
-    return path;
+    wchar_t path[261] = {};
+    GetModuleFileNameW(AppContext::instance, path, 261);
+    path[260] = L'\0';
+    return FromWide(path);
 }
 }  // namespace
 
@@ -43,13 +48,12 @@ LRESULT TipsDialog::HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPAR
 
 void TipsDialog::ShowTip(int n) {
     const char* section = AppContext::AppName.CStr();
-    const int count = static_cast<int>(GetPrivateProfileIntA(section, "Number", 0, tipFile.c_str()));
+    const int count = std::atoi(UnicodeProfile::Read(section, "Number", "0", tipFile.c_str(), 32).c_str());
     currentTip = WrapTipNumber(n, count);
     char key[12];
     std::snprintf(key, sizeof key, "%d", currentTip);
-    char text[TipBufferSize] = {};
-    GetPrivateProfileStringA(section, key, "Tip not found!", text, TipBufferSize, tipFile.c_str());
-    SetDlgItemTextA(handle, IDC_TIP_TEXT, text);
+    const std::string text = UnicodeProfile::Read(section, key, "Tip not found!", tipFile.c_str(), TipBufferSize);
+    SetDlgItemTextW(handle, IDC_TIP_TEXT, WideProgramText(text.c_str(), text.size()).c_str());
     CurrentSettings().WriteString("Current Tip", key);
 }
 

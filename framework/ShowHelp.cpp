@@ -7,6 +7,7 @@
 #include "framework/AppContext.h"
 #include "framework/HtmlHelpLibrary.h"
 #include "framework/Notice.h"
+#include "framework/WideText.h"
 
 namespace {
 void Tell(HWND window, const std::string& text) {
@@ -49,7 +50,8 @@ BOOL ShowHelp(HWND window, DWORD data, UINT command) {
         return TRUE;
     }
     const SimpleString file = AppContext::HelpFile();
-    if (GetFileAttributesA(file.CStr()) == INVALID_FILE_ATTRIBUTES) {
+    std::wstring wideFile;
+    if (!ToWide(file.CStr(), wideFile) || GetFileAttributesW(wideFile.c_str()) == INVALID_FILE_ATTRIBUTES) {
         Tell(window, std::string("Could not find the help file '") + file.CStr() +
                          "'. Installing the program again puts it back.");
         return FALSE;
@@ -59,7 +61,9 @@ BOOL ShowHelp(HWND window, DWORD data, UINT command) {
         Tell(window, "Could not show help: this system has no HTML Help viewer (hhctrl.ocx).");
         return FALSE;
     }
-    if (Open(help, HelpOwner(window), file.CStr(), command, data)) return TRUE;
+    // The viewer takes names in the code page only.
+    const std::string viewerFile = CodePageName(file.CStr());
+    if (!viewerFile.empty() && Open(help, HelpOwner(window), viewerFile.c_str(), command, data)) return TRUE;
     Tell(window, std::string("Could not open the help file '") + file.CStr() + "'.");
     return FALSE;
 }

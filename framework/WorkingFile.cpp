@@ -1,14 +1,17 @@
 #include "framework/WorkingFile.h"
 
 #include "framework/FileDialogs.h"
+#include "framework/FileSystem.h"
+#include "framework/Utf16.h"
 
 #include <cstring>
 #include <string>
 
 namespace {
-// Longest full name the platform takes, and the buffers sized for it.
+// Longest full name the platform takes, in UTF-16 units, and the buffers
+// sized for it in UTF-8, where a unit takes up to three bytes.
 constexpr std::size_t MaxPath = 260;
-constexpr unsigned NameBufferSize = MaxPath + 1;
+constexpr unsigned NameBufferSize = 3 * MaxPath + 1;
 
 constexpr unsigned OpenFlags = FileDialogFlag::FileMustExist | FileDialogFlag::HideReadOnly;
 constexpr unsigned SaveFlags = FileDialogFlag::NoReadOnlyReturn | FileDialogFlag::PathMustExist |
@@ -62,7 +65,8 @@ void FileSpec::SetDirAndName(const char* dir, const char* name) {
 int FileSpec::SetPath(const char* name) {
     const std::string full = name ? name : "";
     char newTitle[NameBufferSize];
-    if (full.size() > MaxPath || !CurrentFileDialogs().FileTitle(full.c_str(), newTitle, sizeof newTitle)) {
+    const std::size_t length = Utf16Length(full.c_str());
+    if (length == std::string::npos || length > MaxPath || !CurrentFileDialogs().FileTitle(full.c_str(), newTitle, sizeof newTitle)) {
         Warn(0, "Illegal file name specified: '", full);
         return 0;
     }
@@ -83,8 +87,8 @@ const char* FileSpec::Choose(char mode, WindowRef owner, const char* filter) {
     const bool open = mode == 'r';
     char file[NameBufferSize] = "";
     if (!open && title.Text()) {
-        std::strncpy(file, title.Text(), MaxPath);
-        file[MaxPath] = '\0';
+        std::strncpy(file, title.Text(), sizeof file - 1);
+        file[sizeof file - 1] = '\0';
     }
     FileDialogRequest request;
     request.owner = owner;
@@ -101,7 +105,7 @@ const char* FileSpec::Choose(char mode, WindowRef owner, const char* filter) {
     if (open) openFilterIndex = request.filterIndex;
     if (!chosen) return nullptr;
 
-    file[MaxPath] = '\0';
+    file[sizeof file - 1] = '\0';
     const std::string full = file;
     const std::size_t nameStart = request.fileOffset < full.size() ? request.fileOffset : full.size();
     path.Assign(full.c_str());
@@ -112,8 +116,20 @@ const char* FileSpec::Choose(char mode, WindowRef owner, const char* filter) {
 
 std::FILE* FileSpec::Open(int forceDialog, const char* mode, WindowRef owner, const char* filter) {
     Close();
+    const Name before = KeepName();
     if ((forceDialog || path.Empty()) && !Choose(mode[0], owner, filter)) return nullptr;
-    stream = std::fopen(path.CStr(), mode);
-    if (!stream) Warn(owner, "Could not open file: '", path.CStr());
+    stream = OpenFileStream(path.CStr(), mode);
+    if (!stream) {
+        Warn(owner, "Could not open file: '", path.CStr());
+        RestoreName(before);
+    }
     return stream;
+}
+
+FileSpec::Name FileSpec::KeepName() const { return Name{path.CStr(), directory.CStr(), title.CStr()}; }
+
+void FileSpec::RestoreName(const Name& name) {
+    path.Assign(name.path.c_str());
+    directory.Assign(name.directory.c_str());
+    title.Assign(name.title.c_str());
 }

@@ -2,11 +2,13 @@
 // FileSpec: a file name being worked on (full path, directory and title),
 // the stream opened on it, and two flags its user keeps with it. Names are
 // chosen with the common open and save dialogs or set directly; opening
-// reports its own failures with a message box.
+// reports its own failures with a message box. Names are UTF-8; the
+// platform's calls take them as UTF-16 (framework/Utf16.h, FileSystem.h).
 #include "framework/Notice.h"
 #include "framework/SimpleString.h"
 
 #include <cstdio>
+#include <string>
 
 class FileSpec {
 public:
@@ -29,7 +31,19 @@ public:
     const char* Choose(char mode, WindowRef owner, const char* filter);
     // Opens the path as a stream with `mode` (fopen), choosing a name first
     // with the dialog of mode[0] when asked to or when there is none yet.
+    // A failed open gives back the name it had before, so that a bad name
+    // chosen in the dialog does not stay attached.
     std::FILE* Open(int forceDialog, const char* mode, WindowRef owner, const char* filter);
+
+    // The name (path, directory, title), kept so that a caller whose open or
+    // save of a new name failed can give the old one back.
+    struct Name {
+        std::string path;
+        std::string directory;
+        std::string title;
+    };
+    Name KeepName() const;
+    void RestoreName(const Name& name);
 
     std::FILE* stream = nullptr;
     SimpleString path;

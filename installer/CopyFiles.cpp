@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "framework/FileSystem.h"
+#include "framework/WideText.h"
 #include "framework/WorkingFile.h"
 #include "installer/BusyCursor.h"
 #include "installer/InstallDialog.h"
@@ -18,13 +20,22 @@ struct CloseFile {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
-// An LZ handle, closed when it goes.
+// An LZ handle, closed when it goes. The file is opened by its UTF-16 name
+// and handed to LZInit, since LZOpenFile takes names only in the code page.
 class LzFile {
 public:
-    LzFile(const std::string& path, WORD mode) : of{} {
-        std::vector<char> name(path.begin(), path.end());
-        name.push_back('\0');
-        file = LZOpenFileA(name.data(), &of, mode);
+    LzFile(const std::string& path, bool create) {
+        std::wstring name;
+        if (!ToWide(path.c_str(), name) || name.empty()) return;
+        HANDLE handle = create ? CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                             FILE_ATTRIBUTE_NORMAL, nullptr)
+                               : CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                             FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) return;
+        const HFILE plain = static_cast<HFILE>(reinterpret_cast<INT_PTR>(handle));
+        // A written file is a plain one; LZInit reads a compressed one's header.
+        file = create ? plain : LZInit(plain);
+        if (file < 0) CloseHandle(handle);
     }
     LzFile(const LzFile&) = delete;
     LzFile& operator=(const LzFile&) = delete;
@@ -35,8 +46,7 @@ public:
     INT Handle() const { return file; }
 
 private:
-    OFSTRUCT of;
-    INT file;
+    INT file = -1;
 };
 
 void Warn(InstallDialog& dialog, const char* text, const std::string& caption) {
@@ -47,7 +57,7 @@ void Warn(InstallDialog& dialog, const char* text, const std::string& caption) {
 int CopyFiles(InstallDialog& dialog) {
     FileSpec list;
     list.SetDirAndName(dialog.source, "PACKING.LST");
-    std::unique_ptr<std::FILE, CloseFile> stream(std::fopen(list.path.CStr(), "r"));
+    std::unique_ptr<std::FILE, CloseFile> stream(OpenFileStream(list.path.CStr(), "r"));
     if (!stream) {
         ShowMessage(dialog.handle, WithText("Could not open list of files to copy: '%s'", list.path.CStr()), nullptr,
                     NoticeStyle::IconWarning);
@@ -85,12 +95,12 @@ int CopyOneFile(InstallDialog& dialog, std::string& name) {
     }
     const std::string destination = JoinPath(dialog.destination, name);
 
-    LzFile from(source, OF_READ);
+    LzFile from(source, false);
     if (!from.IsOpen()) {
         Warn(dialog, "Problem opening source file!", name);
         return 0;
     }
-    LzFile to(destination, OF_CREATE);
+    LzFile to(destination, true);
     if (!to.IsOpen()) {
         Warn(dialog, "Problem opening destination file!", name);
         return 0;

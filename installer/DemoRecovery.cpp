@@ -2,6 +2,7 @@
 
 #include "framework/AppDataRecoveryHost.h"
 #include "framework/RecoverySlot.h"
+#include "installer/InstallerShell.h"
 
 DemoRecovery::DemoRecovery(const char* programName) {
     const std::string folder = AppDataRecoveryHost(programName).Folder();
@@ -15,12 +16,12 @@ DemoRecovery::~DemoRecovery() { Restore(); }
 
 void DemoRecovery::Prepare() {
     if (file.empty()) return;
-    MoveFileExA(file.c_str(), kept.c_str(), MOVEFILE_REPLACE_EXISTING);
-    keptFile = GetFileAttributesA(kept.c_str()) != INVALID_FILE_ATTRIBUTES;
+    MovePath(file, kept, MOVEFILE_REPLACE_EXISTING);
+    keptFile = FileExists(kept);
 }
 
 void DemoRecovery::Restore() {
     if (!keptFile) return;
     keptFile = false;
-    MoveFileExA(kept.c_str(), file.c_str(), MOVEFILE_REPLACE_EXISTING);
+    MovePath(kept, file, MOVEFILE_REPLACE_EXISTING);
 }

@@ -1,6 +1,9 @@
 #include "installer/InstallDialog.h"
 
+#include <cstring>
+
 #include "framework/Subwindow.h"
+#include "framework/UnicodeProfile.h"
 #include "installer/CopyFiles.h"
 #include "installer/InstallPaths.h"
 #include "installer/ProgramGroup.h"
@@ -28,7 +31,8 @@ LRESULT InstallDialog::HandleMessage(HWND dialog, UINT message, WPARAM wParam, L
         }
         return 1;
     case IDCANCEL:
-        if (!movedSettings.path.Empty()) MoveFileA(movedSettings.path.CStr(), previousSettings.path.CStr());
+        if (!movedSettings.path.Empty())
+            MovePath(movedSettings.path.CStr(), previousSettings.path.CStr(), MOVEFILE_COPY_ALLOWED);
         EndDialog(handle, 0);
         return 1;
     case IDC_INST_HELP: {
@@ -45,12 +49,12 @@ void InstallDialog::InitControls(HWND dialog) {
     handle = dialog;
     // The directories are read into buffers of PathBufferSize.
     for (int field : {IDC_INST_FROM, IDC_INST_TO})
-        SendDlgItemMessageA(handle, field, EM_LIMITTEXT, PathBufferSize - 1, 0);
-    SetDlgItemTextA(handle, IDC_INST_FROM, InstallerDirectory(InstallerPath()).c_str());
+        SendDlgItemMessageW(handle, field, EM_LIMITTEXT, PathCharacters, 0);
+    SetDialogText(handle, IDC_INST_FROM, InstallerDirectory(InstallerPath()));
     const std::string path = InstalledPath(programName.CStr());
     if (path.empty()) return;
 
-    SetDlgItemTextA(handle, IDC_INST_TO, path.c_str());
+    SetDialogText(handle, IDC_INST_TO, path);
     WinIniProfile profile;
     CheckDlgButton(handle, IDC_INST_AUTOSTART,
                    IsOnStartupLine(profile, programFile.CStr(), useLoadLine) ? BST_CHECKED : BST_UNCHECKED);
@@ -60,7 +64,8 @@ void InstallDialog::InitControls(HWND dialog) {
     movedSettings.SetDirAndName(WindowsDirectory().c_str(), settings.c_str());
     // Cancel moves back only a file that was moved: a settings file already
     // in the Windows directory stays where it is.
-    if (!MoveFileA(previousSettings.path.CStr(), movedSettings.path.CStr())) movedSettings.Clear();
+    if (!MovePath(previousSettings.path.CStr(), movedSettings.path.CStr(), MOVEFILE_COPY_ALLOWED))
+        movedSettings.Clear();
 }
 
 int InstallDialog::PerformInstall() {
@@ -93,13 +98,13 @@ int InstallDialog::PerformInstall() {
 // The From and To directories: From must exist and differ from To (letter
 // case counts); a missing To is made, one level, when the user agrees.
 bool InstallDialog::ReadDirectories() {
-    GetDlgItemTextA(handle, IDC_INST_FROM, source, sizeof source);
+    ReadField(IDC_INST_FROM, source);
     if (!DirectoryExists(source)) {
         ShowMessage(handle, WithText("Cannot access source directory: '%s'", source), nullptr,
                     NoticeStyle::IconWarning);
         return false;
     }
-    GetDlgItemTextA(handle, IDC_INST_TO, destination, sizeof destination);
+    ReadField(IDC_INST_TO, destination);
     // The file system ignores letter case: a destination that names the
     // source in other letters would have each file copied onto itself.
     if (SameDirectory(FullPath(destination), FullPath(source))) {
@@ -111,12 +116,20 @@ bool InstallDialog::ReadDirectories() {
                     "Confirmation", NoticeStyle::IconQuestion | NoticeStyle::OkCancel) != NoticeAnswer::Ok) {
         return false;
     }
-    if (!CreateDirectoryA(destination, nullptr)) {
+    if (!MakeDirectory(destination)) {
         ShowMessage(handle, WithText("Could not create directory: '%s'", destination), nullptr,
                     NoticeStyle::IconWarning);
         return false;
     }
     return true;
+}
+
+// The field holds at most PathCharacters characters, which fit the buffer.
+void InstallDialog::ReadField(int controlId, char (&field)[PathBufferSize]) {
+    const std::string text = DialogText(handle, controlId);
+    const std::size_t length = text.size() < PathBufferSize ? text.size() : 0;
+    std::memcpy(field, text.data(), length);
+    field[length] = '\0';
 }
 
 // Which build of the program to copy, asked while the 32-bit one is chosen.
@@ -140,7 +153,7 @@ bool InstallDialog::ChooseBuild() {
 
 // WIN.INI: the installation directory, and the program on or off the load= line.
 bool InstallDialog::ConfigureWindows() {
-    if (!WriteProfileStringA(programName.CStr(), "Path", destination)) {
+    if (!UnicodeProfile::Write(programName.CStr(), "Path", destination, "win.ini")) {
         ShowMessage(handle, "Could not configure 'win.ini'.", nullptr, NoticeStyle::IconWarning);
         return false;
     }

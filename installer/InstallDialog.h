@@ -30,6 +30,7 @@ protected:
 
 private:
     bool ReadDirectories();
+    void ReadField(int controlId, char (&field)[PathBufferSize]);
     bool ChooseBuild();
     bool ConfigureWindows();
     void SetAutostart();
@@ -42,7 +43,7 @@ public:
     int useLoadLine;
     SimpleString programFile;
     SimpleString programName;
-    // The To and From directories as read at OK.
+    // The To and From directories as read at OK, in UTF-8.
     char destination[PathBufferSize] = "";
     char source[PathBufferSize] = "";
     // 1 while the 32-bit build is chosen (or not yet asked for), 0 for the 16-bit one.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/WideText.h"
 #include "installer/BusyCursor.h"
 #include "installer/DdeClient.h"
 #include "installer/InstallDialog.h"
@@ -14,6 +15,15 @@ constexpr const char* ProgramManager = "PROGMAN";
 bool Worked(unsigned status) { return (status & 0x8000) != 0; }
 
 bool Run(DdeClient& client, const std::string& command) { return Worked(client.Execute(command.c_str())); }
+
+// Program Manager reads its commands in the code page: a program in a folder
+// the code page cannot spell is named by the folder's short form, which is
+// the same folder, rather than by a look-alike of its name.
+std::string ItemPath(const char* directory, const std::string& file) {
+    const std::string path = JoinPath(directory, file);
+    const std::string spelled = CodePageName(path.c_str());
+    return spelled.empty() ? path : spelled;
+}
 }  // namespace
 
 int CreateProgramGroup(InstallDialog& dialog) {
@@ -21,8 +31,8 @@ int CreateProgramGroup(InstallDialog& dialog) {
     DdeClient client;
     if (!client.Connect(dialog.handle, ProgramManager, ProgramManager)) return 0;
     const std::string name = dialog.programName.CStr();
-    const std::string program = JoinPath(dialog.destination, std::string(dialog.programFile.CStr()) + ".exe");
-    const std::string installer = JoinPath(dialog.destination, "INSTALL.EXE");
+    const std::string program = ItemPath(dialog.destination, std::string(dialog.programFile.CStr()) + ".exe");
+    const std::string installer = ItemPath(dialog.destination, "INSTALL.EXE");
 
     // ReplaceItem's answer does not matter: there may be no earlier item.
     const bool group = Run(client, "[CreateGroup(Vantor's Applications)]");

@@ -7,6 +7,8 @@
 #include "framework/Notice.h"
 #include "framework/ScaleDialogUnits.h"
 #include "framework/ScreenDpi.h"
+#include "framework/UnicodeProfile.h"
+#include "framework/WideText.h"
 #include "framework/WorkingFile.h"
 #include "installer/DemoDialog.h"
 #include "installer/DemoRecovery.h"
@@ -15,7 +17,7 @@
 #include "resources/ids.h"
 
 namespace {
-// WinExec returns before the new program has made its window; it is looked
+// The program starts before it has made its window has made its window; it is looked
 // for until it is shown (its tape exists from then on), for about 10 s.
 HWND WaitForCalculator(const char* className, const char* title) {
     const DWORD start = GetTickCount();
@@ -30,9 +32,25 @@ HWND WaitForCalculator(const char* className, const char* title) {
 // The installation directory recorded in win.ini, or, for a program that was
 // not installed, the installer's own directory.
 std::string ProgramDirectory(const char* programName) {
-    char directory[261] = "";
-    GetProfileStringA(programName, "Path", "", directory, sizeof directory);
-    return *directory ? directory : AppContext::ModuleDirectory.CStr();
+    const std::string directory = UnicodeProfile::Read(programName, "Path", "", "win.ini", 261);
+    return !directory.empty() ? directory : AppContext::ModuleDirectory.CStr();
+}
+
+// WinExec, with the command line in UTF-16 so that a folder outside the code
+// page starts the program in it; true when it started.
+bool Start(const std::string& commandLine) {
+    std::wstring wide;
+    if (!ToWide(commandLine.c_str(), wide)) return false;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_SHOW;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, &wide[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return false;
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return true;
 }
 
 // Closes the calculator and waits (about 10 s at most) until its process has
@@ -80,7 +98,7 @@ void PellixInstaller::RunDemo() {
     // Quoted, so that an installation directory with a blank starts too.
     const std::string commandLine = std::string("\"") + program.path.CStr() + "\"";
     HWND calculator = nullptr;
-    if (WinExec(commandLine.c_str(), SW_SHOW) >= 32)
+    if (Start(commandLine))
         calculator = WaitForCalculator(programName.CStr(), programTitle.CStr());
     if (!calculator) {
         CurrentNotice().Show(owner, "Could not start Vantor's Pellix", program.path.CStr(), NoticeStyle::IconWarning);

@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "framework/FileSystem.h"
+#include "framework/UnicodeProfile.h"
 #include "installer/DdeClient.h"
 #include "installer/InstallPaths.h"
 #include "installer/InstallerMain.h"
@@ -23,7 +25,7 @@ struct CloseFile {
 };
 
 void DeleteOrWarn(HWND owner, const std::string& path) {
-    if (!DeleteFileA(path.c_str())) {
+    if (!RemoveFileAt(path)) {
         ShowMessage(owner, WithText("Could not delete file: '%s'", path), "Warning", NoticeStyle::IconWarning);
     }
 }
@@ -45,7 +47,7 @@ int InstallerMain::Uninstall() {
         return 0;
     }
     const std::string list = JoinPath(path, "PACKING.LST");
-    std::unique_ptr<std::FILE, CloseFile> stream(std::fopen(list.c_str(), "r"));
+    std::unique_ptr<std::FILE, CloseFile> stream(OpenFileStream(list.c_str(), "r"));
     if (!stream) {
         ShowMessage(handle,
                     WithText("Could not open list of files to delete (%s)!  Make sure win.ni contains correct "
@@ -73,7 +75,7 @@ int InstallerMain::Uninstall() {
     const std::string entry = StartupEntry(path, programFile.CStr());
     WinIniProfile profile;
     if (entry.find(' ') == std::string::npos) RemoveFromStartupLine(profile, entry.c_str(), useLoadLine);
-    WriteProfileStringA(caption, nullptr, nullptr);
+    UnicodeProfile::Write(caption, nullptr, nullptr, "win.ini");
 
     RemoveProgramGroup();
     ShowMessage(handle,

@@ -13,8 +13,9 @@
 #include "tape/TapeNote.h"
 
 namespace {
-// "Last Dir" is read into a buffer of this many bytes.
-constexpr std::size_t LastDirSize = 261;
+// "Last Dir" is read into a buffer of this many bytes: a folder of 260
+// characters, each up to three bytes in UTF-8.
+constexpr std::size_t LastDirSize = 3 * 260 + 1;
 
 std::unique_ptr<TapeLine> SeparatorLine() { return std::make_unique<TapeLine>(0.0, TapeOpBlank, ' ', ' '); }
 

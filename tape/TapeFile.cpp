@@ -12,6 +12,7 @@
 #include "base/Settings.h"
 #include "base/SyntaxGlobals.h"
 #include "framework/AppContext.h"
+#include "framework/FileSystem.h"
 #include "resources/ids.h"
 #include "tape/ResourceStrings.h"
 #include "tape/Tape.h"
@@ -58,7 +59,7 @@ std::string DirectoryPrefix(const char* path) {
     return cut == std::string::npos ? std::string() : text.substr(0, cut + 1);
 }
 
-bool Exists(const std::string& name) { return Stream(std::fopen(name.c_str(), "rb")) != nullptr; }
+bool Exists(const std::string& name) { return Stream(OpenFileStream(name.c_str(), "rb")) != nullptr; }
 
 // A name in `directory` that no file has yet, or "" when none was found.
 std::string UnusedName(const std::string& directory, const char* extension) {
@@ -77,14 +78,14 @@ std::string UnusedName(const std::string& directory, const char* extension) {
 // behaviour the same (on Linux it also spares ext4 the flush it makes when a
 // rename replaces a file).
 bool MoveIntoPlace(const std::string& written, const char* target) {
-    if (!Exists(target)) return std::rename(written.c_str(), target) == 0;
+    if (!Exists(target)) return RenameFile(written.c_str(), target);
     const std::string aside = UnusedName(DirectoryPrefix(target), "bak");
-    if (aside.empty() || std::rename(target, aside.c_str()) != 0) return false;
-    if (std::rename(written.c_str(), target) != 0) {
-        std::rename(aside.c_str(), target);
+    if (aside.empty() || !RenameFile(target, aside.c_str())) return false;
+    if (!RenameFile(written.c_str(), target)) {
+        RenameFile(aside.c_str(), target);
         return false;
     }
-    std::remove(aside.c_str());
+    RemoveFile(aside.c_str());
     return true;
 }
 
@@ -148,8 +149,13 @@ int Tape::ReadTape(const char* name) {
     const std::string filter = PreparedFilter(IDS_OPEN_FILTER);
     loadedSyntax = 0;
     if (!ConfirmDiscard()) return ReadNothing;
+    // A name that cannot be opened does not stay the tape's name.
+    const FileSpec::Name before = file.KeepName();
     if (name && !file.SetPath(name)) return ReadNothing;
-    if (!file.Open(name == nullptr, "rb", host.MainWindow(), filter.c_str())) return ReadNothing;
+    if (!file.Open(name == nullptr, "rb", host.MainWindow(), filter.c_str())) {
+        file.RestoreName(before);
+        return ReadNothing;
+    }
 
     WaitCursorScope wait(host.MainWindow());
     Clear(true);
@@ -183,39 +189,50 @@ void Tape::WriteTape(int forceDialog) {
     }
     const std::string filter = PreparedFilter(IDS_SAVE_FILTER);
     file.Close();
+    // A new name that the tape could not be saved under does not stay the
+    // tape's name: the next save goes where the tape came from, with the
+    // question that file calls for.
+    const FileSpec::Name before = file.KeepName();
+    const int wasForeign = file.foreign;
+    const auto giveBackName = [&] {
+        file.RestoreName(before);
+        file.foreign = wasForeign;
+    };
     if (forceDialog || file.path.Empty()) {
         if (!file.Choose('w', owner, filter.c_str())) return;
         // The name is now one the user chose to save a tape under: the text
-        // file the tape came from is no longer its file, even if this save
-        // fails.
+        // file the tape came from is no longer its file.
         file.foreign = 0;
     }
 
     // The old file stays untouched until the new one is complete; it must
     // still be one the user may write.
-    const char* target = file.path.CStr();
-    if (!Stream(std::fopen(target, "r+b")) && Exists(target)) {
-        ShowWarningAbout(owner, "Could not open file: '%s'", target);
+    const std::string target = file.path.CStr();
+    if (!Stream(OpenFileStream(target.c_str(), "r+b")) && Exists(target)) {
+        ShowWarningAbout(owner, "Could not open file: '%s'", target.c_str());
+        giveBackName();
         return;
     }
-    const std::string written = UnusedName(DirectoryPrefix(target), "tmp");
-    Stream out(written.empty() ? nullptr : std::fopen(written.c_str(), "wb"));
+    const std::string written = UnusedName(DirectoryPrefix(target.c_str()), "tmp");
+    Stream out(written.empty() ? nullptr : OpenFileStream(written.c_str(), "wb"));
     if (!out) {
-        ShowWarningAbout(owner, "Could not open file: '%s'", target);
+        ShowWarningAbout(owner, "Could not open file: '%s'", target.c_str());
+        giveBackName();
         return;
     }
 
     WaitCursorScope wait(owner);
     bool whole = WriteTapeFile(out.get(), lines);
     whole = std::fclose(out.release()) == 0 && whole;
-    if (whole && MoveIntoPlace(written, target)) {
-        file.foreign = 0;
-        file.modified = 0;
-        ++saveCount;
-    } else {
-        std::remove(written.c_str());
-        ShowWarningAbout(owner, "Could not write file: '%s'.  The tape was not saved.", target);
+    if (!whole || !MoveIntoPlace(written, target.c_str())) {
+        RemoveFile(written.c_str());
+        ShowWarningAbout(owner, "Could not write file: '%s'.  The tape was not saved.", target.c_str());
+        giveBackName();
+        return;
     }
+    file.foreign = 0;
+    file.modified = 0;
+    ++saveCount;
     RememberDirectory(file);
 }
 

@@ -136,21 +136,35 @@ TEST_F(CrashRecoveryTest, TheNextCopyIsOfferedTheTapeOfOneThatWasKilled) {
     EXPECT_TRUE(out.modified);
 }
 
+// Without a free slot nothing is kept, silently: the other copies keep
+// their tapes. Without a folder nothing is kept either, and the first tape
+// to keep says so, once.
 TEST_F(CrashRecoveryTest, WithoutAFreeSlotOrAFolderNothingIsKept) {
     for (int copy = 1; copy <= RecoverySlot::Copies; ++copy) locks.insert(RecoverySlot(folder, copy).lock);
     FolderHost busy(locks, folder);
     FolderHost noFolder(locks, "");
     for (FolderHost* host : {&busy, &noFolder}) {
+        notice.boxes.clear();
         CrashRecovery recovery(*host);
         EXPECT_FALSE(recovery.Claim());
         EXPECT_EQ(recovery.File(), "");
         RecoveredTape out;
         EXPECT_EQ(recovery.Offer(0, out), CrashRecovery::Found::Nothing);
-        recovery.Keep(TapeImage(1), 0);
+        recovery.Keep(std::string(), 0);
+        for (int change = 1; change <= 3; ++change) recovery.Keep(TapeImage(change), 0x10);
         recovery.End();
+        if (host == &busy) {
+            EXPECT_TRUE(notice.boxes.empty());
+        } else {
+            ASSERT_EQ(notice.boxes.size(), 1u);
+            EXPECT_EQ(notice.boxes[0].text,
+                      "Pellix cannot make a folder to keep a copy of the tape in.  Should it not close normally, "
+                      "the tape's changes since the last save are lost.");
+            EXPECT_EQ(notice.boxes[0].caption, "Vantor's Pellix");
+            EXPECT_EQ(notice.boxes[0].style, NoticeStyle::IconWarning);
+        }
     }
     EXPECT_TRUE(Files().empty());
-    EXPECT_TRUE(notice.boxes.empty());
 }
 
 TEST_F(CrashRecoveryTest, StartUpOffersALeftTapeAndDealsWithTheAnswerOrTheDamage) {

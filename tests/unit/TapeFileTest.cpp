@@ -366,21 +366,21 @@ TEST_F(TapeFileTest, SavingOverAForeignFileAsksFirst) {
 }
 
 // The question is about the text file the tape came from: once the tape has
-// another name or none (after New, or a Save As, even one whose write
-// failed), a plain save writes over what that name holds without asking.
+// another name or none (after New, or a Save As), a plain save writes over
+// what that name holds without asking.
 TEST_F(TapeFileTest, OnlyTheTextFileTheTapeCameFromIsForeign) {
     const std::string tapeFile = PathOf("later/mine.px");
     for (const char* leaving : {"New", "Save As"}) {
         fs::remove_all(PathOf("later"));
+        fs::create_directory(PathOf("later"));
         WriteFile(PathOf("notes.txt"), {'1', '2', '\n'});
         ASSERT_EQ(tape.ReadTape(PathOf("notes.txt").c_str()), Tape::ReadForeign) << leaving;
         if (std::string(leaving) == "New") {
             EXPECT_TRUE(tape.NewTape());
         } else {
             dialogs.ChooseNext(tapeFile, 0);
-            tape.WriteTape(1);  // its directory is not there yet: the write fails
+            tape.WriteTape(1);
         }
-        fs::create_directory(PathOf("later"));
         AddLine(12, '+');
         notice.boxes.clear();
         dialogs.ChooseNext(tapeFile, 0);
@@ -391,6 +391,29 @@ TEST_F(TapeFileTest, OnlyTheTextFileTheTapeCameFromIsForeign) {
         EXPECT_EQ(ReadFile(tapeFile).size(), 7u + 4 + 2 + 16 * tape.Count()) << leaving;
         EXPECT_EQ(ReadFile(PathOf("notes.txt")), (Bytes{'1', '2', '\n'})) << leaving;
     }
+}
+
+// A name the tape could not be saved or opened under does not stay attached:
+// the tape keeps the name it had, and the text file it came from is still
+// foreign, so the next plain save asks before writing over it.
+TEST_F(TapeFileTest, AFailedSaveAsOrOpenGivesBackTheOldName) {
+    WriteFile(PathOf("notes.txt"), {'1', '2', '\n'});
+    ASSERT_EQ(tape.ReadTape(PathOf("notes.txt").c_str()), Tape::ReadForeign);
+    AddLine(12, '+');
+    dialogs.ChooseNext(PathOf("gone/mine.px"), 0);
+    tape.WriteTape(1);  // its directory is not there: the save fails
+    EXPECT_EQ(std::string(tape.file.path.CStr()), PathOf("notes.txt"));
+    EXPECT_EQ(tape.file.foreign, 1);
+
+    tape.file.modified = 0;
+    EXPECT_EQ(tape.ReadTape(PathOf("gone/other.px").c_str()), Tape::ReadNothing);
+    EXPECT_EQ(std::string(tape.file.path.CStr()), PathOf("notes.txt"));
+
+    notice.boxes.clear();
+    notice.answer = NoticeAnswer::Cancel;
+    tape.WriteTape(0);
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Do you wish to overwrite foreign format file?"});
+    EXPECT_EQ(ReadFile(PathOf("notes.txt")), (Bytes{'1', '2', '\n'}));
 }
 
 // A write that fails part-way leaves the old file as it was, reports the

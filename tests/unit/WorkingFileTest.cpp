@@ -109,6 +109,36 @@ TEST_F(WorkingFileTest, SetPathTakesAtMost260Characters) {
     EXPECT_EQ(Str(file.path), longest);
 }
 
+// Names are UTF-8, and their length is counted in the characters the system
+// counts (UTF-16 units); a text that is not UTF-8 names no file.
+TEST_F(WorkingFileTest, SetPathCountsCharactersOfUtf8Names) {
+    const auto repeat = [](const char* text, int n) {
+        std::string out = "C:\\";
+        for (int i = 0; i < n; ++i) out += text;
+        return out;
+    };
+    const char* cyrillic = u8"Ж";          // two bytes, one unit
+    const char* emoji = u8"\U0001F600";   // four bytes, two units
+    struct Case {
+        std::string name;
+        int taken;
+    } cases[] = {
+        {repeat(cyrillic, 257), 1},
+        {repeat(cyrillic, 258), 0},
+        {repeat(emoji, 128) + "A", 1},
+        {repeat(emoji, 129), 0},
+        {std::string("C:\\\xC5ód\xBA.px"), 0},  // Latin-2 bytes, not UTF-8
+        {u8"C:\\Отчёт\\報告.px", 1},
+    };
+    for (const Case& c : cases) {
+        FileSpec named("px");
+        notice.boxes.clear();
+        EXPECT_EQ(named.SetPath(c.name.c_str()), c.taken) << c.name;
+        EXPECT_EQ(notice.boxes.size(), c.taken ? 0u : 1u) << c.name;
+        EXPECT_EQ(Str(named.path), c.taken ? c.name : "") << c.name;
+    }
+}
+
 TEST_F(WorkingFileTest, ChooseWithoutDialogGivesThePathOrNull) {
     EXPECT_EQ(file.Choose('n', Owner, Filter), nullptr);
     file.SetPath("C:\\A.PX");
@@ -126,7 +156,7 @@ TEST_F(WorkingFileTest, OpenDialogStartsEmptyInTheDirectoryAndMustFindTheFile) {
     EXPECT_EQ(shown.owner, Owner);
     EXPECT_EQ(shown.filter, Filter);
     EXPECT_EQ(shown.file, "");
-    EXPECT_EQ(shown.fileSize, 261u);
+    EXPECT_EQ(shown.fileSize, 3u * 260 + 1) << "260 characters of up to three UTF-8 bytes";
     EXPECT_EQ(shown.initialDirectory, "C:\\DATA");
     EXPECT_EQ(shown.defaultExtension, "px");
     EXPECT_EQ(shown.flags, 0x1004u);
@@ -140,7 +170,7 @@ TEST_F(WorkingFileTest, SaveDialogProposesTheTitleAndAsksBeforeOverwriting) {
     const auto& shown = dialogs.shown[0];
     EXPECT_FALSE(shown.open);
     EXPECT_EQ(shown.file, "OLD.PX");
-    EXPECT_EQ(shown.fileSize, 261u);
+    EXPECT_EQ(shown.fileSize, 3u * 260 + 1);
     EXPECT_EQ(shown.initialDirectory, "C:\\DATA");
     EXPECT_EQ(shown.flags, 0x8806u);
 }
