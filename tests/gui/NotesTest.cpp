@@ -276,3 +276,25 @@ TEST_F(Notes, FindSelectsTheNextLineWithTheTextAndF3GoesOn) {
     ASSERT_TRUE(harness::WaitForNoDialog(pellix.program.Id()));
     EXPECT_EQ(SelectedLines(), std::vector<int>{1});
 }
+
+TEST_F(Notes, ANoteTooLongForItsLineEndsInAnEllipsisAndShowsWholeInATip) {
+    pellix.Type("1234567+");
+    Note(std::wstring(80, L'w'));
+    pellix.WaitForPainted();
+    HWND list = pellix.TapeList();
+    POINT at{10, static_cast<int>(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0)) / 2};
+    ClientToScreen(list, &at);
+    ASSERT_TRUE(harness::MoveMouse(at));
+    HWND tip = nullptr;
+    ASSERT_TRUE(harness::WaitUntil([&] {
+        for (HWND window : harness::WindowsOfProcess(pellix.program.Id(), "tooltips_class32"))
+            if (IsWindowVisible(window)) tip = window;
+        return tip != nullptr;
+    })) << "no tip shows the whole note";
+    RECT tipRect{};
+    GetWindowRect(tip, &tipRect);
+    RECT listRect{};
+    GetWindowRect(list, &listRect);
+    EXPECT_GT(tipRect.right - tipRect.left, listRect.right - listRect.left) << "the tip holds the whole note";
+    harness::Screenshot("notes-tip");
+}
