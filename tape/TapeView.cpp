@@ -51,7 +51,6 @@ WindowRef TapeView::Create(int top) {
     if (!box) return 0;
     ScaledSystemFont::GiveTo(box);
     listWindow.SetWindow(box);
-    noteTip.Create(MainHandle());
     listWindow.OnHover([this](int index) { ShowNoteTip(index); });
     AttachListBox(&listWindow);
     FillListBox();
@@ -263,6 +262,9 @@ void TapeView::ShowNoteTip(int index) {
     const TapeLine* line = index >= 0 ? Find(listWindow.ItemData(index)) : nullptr;
     bool cut = false;
     const RECT room = line && showNotes && !line->note.empty() ? NoteArea(*line, index, cut) : RECT{};
+    // Made on first need, as the panels make theirs: no tooltip window
+    // exists until a note needs one.
+    if (cut && !noteTip.Exists()) noteTip.Create(listWindow.Handle());
     noteTip.SetArea(listWindow.Handle(), room, cut ? WideNote(line->note).c_str() : L"");
 }
 

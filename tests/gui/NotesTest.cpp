@@ -66,7 +66,8 @@ protected:
     std::vector<int> SelectedLines() const {
         HWND list = pellix.TapeList();
         std::vector<int> selected(300);
-        const LRESULT count = SendMessageA(list, LB_GETSELITEMS, selected.size(), reinterpret_cast<LPARAM>(selected.data()));
+        const LRESULT count =
+            SendMessageA(list, LB_GETSELITEMS, selected.size(), reinterpret_cast<LPARAM>(selected.data()));
         selected.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
         return selected;
     }
