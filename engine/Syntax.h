@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/CalcState.h"
 #include "numbers/Units.h"
@@ -127,6 +128,9 @@ public:
     // block): that one is reported as an out-of-range value is, becomes no
     // line and stops the batch (false).
     bool EnterNumber(std::uint16_t source, double x, const char* text);
+    // Gives a pasted record's note (operator `op`) to the line the record
+    // put on the tape, unless that line has a note already.
+    void GiveNote(const std::string& note, const char* op);
     // Enters the numbers found in NUL-terminated text, each with the operator
     // written after it, and its empty lines as blank lines.
     bool ParseText(const char* text, std::uint16_t source);

@@ -149,11 +149,9 @@ bool Syntax::EnterData(const void* data, std::size_t size, unsigned kind, std::u
             const TapeLinesRecord record = TapeLinesFormat::ReadRecord(data, i);
             const char text[] = {record.text[0], record.text[1], '\0'};
             const char* op = source == EntrySource::PasteNumbers ? "#" : text[0] ? text : nullptr;
-            const TapeLine* before = tape.LastPlaced();
+            tape.ForgetPlaced();
             result = EnterNumber(source, record.value, op);
-            // The note goes to the line its record put on the tape, if any.
-            TapeLine* placed = tape.LastPlaced();
-            if (placed && placed != before) placed->note = notes[i];
+            if (result && !notes[i].empty()) GiveNote(notes[i], op);
         }
     }
 
@@ -163,6 +161,15 @@ bool Syntax::EnterData(const void* data, std::size_t size, unsigned kind, std::u
         inserting = false;
     }
     return result;
+}
+
+// A pasted record's note goes to the first line the record put on the tape;
+// a total record puts none (the '=' before it printed the total), and stands
+// for the newest line when that is a total.
+void Syntax::GiveNote(const std::string& note, const char* op) {
+    TapeLine* line = tape.FirstPlaced();
+    if (!line && op && *op == 'T' && tape.LastPlaced() && tape.LastPlaced()->op == 'T') line = tape.LastPlaced();
+    if (line && line->note.empty()) line->note = note;
 }
 
 bool Syntax::EnterNumber(std::uint16_t source, double x, const char* text) {

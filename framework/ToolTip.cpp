@@ -45,6 +45,27 @@ void ToolTip::Add(HWND control, const char* text) {
     SendMessageA(handle, TTM_ADDTOOLA, 0, reinterpret_cast<LPARAM>(&tool));
 }
 
+void ToolTip::SetArea(HWND control, const RECT& area, const wchar_t* text) {
+    if (!handle) return;
+    TOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V1_SIZE;
+    tool.uFlags = TTF_SUBCLASS;
+    tool.hwnd = control;
+    tool.uId = 1;
+    SendMessageW(handle, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    if (!text || !*text) return;
+    tool.rect = area;
+    tool.lpszText = const_cast<wchar_t*>(text);
+    SendMessageW(handle, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    // The mouse is in the part already: the tip starts timing from here, not
+    // from the next move.
+    POINT point{};
+    GetCursorPos(&point);
+    ScreenToClient(control, &point);
+    MSG move{control, WM_MOUSEMOVE, 0, MAKELPARAM(point.x, point.y), static_cast<DWORD>(GetMessageTime()), {}};
+    SendMessageW(handle, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&move));
+}
+
 void ToolTip::TrackMouse() {
     if (!handle) return;
     POINT point{};

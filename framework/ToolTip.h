@@ -17,6 +17,10 @@ public:
     bool Create(HWND owner);
     // Gives `control`, a child of the owner, its tip `text` (copied).
     void Add(HWND control, const char* text);
+    // Gives the part `area` of `control` (client coordinates) the tip `text`
+    // (copied, Unicode); an empty text takes the tip away. A control has one
+    // such part, which each call moves.
+    void SetArea(HWND control, const RECT& area, const wchar_t* text);
     // Shows the tip of the control under the mouse as a mouse move there would.
     void TrackMouse();
     // Destroys the control unless its window already took it along.

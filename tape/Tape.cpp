@@ -62,16 +62,21 @@ Tape::~Tape() { DeleteAll(); }
 // ---- Changing the lines -----------------------------------------------------
 
 bool Tape::Append(std::unique_ptr<TapeLine> line) {
+    const TapeLine* separator = nullptr;
     if (afterTotal) {
         afterTotal = false;
-        if (line->symbol != ' ') Append(SeparatorLine());
+        if (line->symbol != ' ') {
+            std::unique_ptr<TapeLine> blank = SeparatorLine();
+            separator = blank.get();
+            Append(std::move(blank));
+        }
     }
     if (Count() >= TapeCapacity) DropFirstLine();
     const LineId id = IdOf(line.get());
     const bool total = line->symbol == 'T';
     TapeLine* added = line.get();
     Place(lines.end(), std::move(line));
-    lastPlaced = added;
+    Placed(added, separator);
     file.modified = 1;
     if (batchDepth) batchAppended = true;
     if (TapeListBox* box = LiveListBox()) {
@@ -97,7 +102,7 @@ bool Tape::Insert(std::unique_ptr<TapeLine> line) {
     }
     TapeLine* added = line.get();
     Place(before, std::move(line));
-    lastPlaced = added;
+    Placed(added, nullptr);
     // A mark whose line has gone still stands: recalculation then starts at
     // the first line, which covers it.
     if (!firstInserted && !firstInsertedGone) firstInserted = added;
@@ -157,6 +162,11 @@ void Tape::DeleteAll() {
     while (!lines.empty()) Erase(lines.begin());
 }
 
+void Tape::Placed(TapeLine* line, const TapeLine* separator) {
+    lastPlaced = line;
+    if (!firstPlaced || firstPlaced == separator) firstPlaced = line;
+}
+
 void Tape::DropFirstLine() {
     Erase(lines.begin());
     if (TapeListBox* box = LiveListBox()) {
@@ -181,6 +191,7 @@ Tape::LineList::iterator Tape::Erase(LineList::iterator at) {
         firstInsertedGone = true;
     }
     if (line == lastPlaced) lastPlaced = nullptr;
+    if (line == firstPlaced) firstPlaced = nullptr;
     if (batchDepth) {
         batchReshaped = true;
         batchSelection.erase(std::remove(batchSelection.begin(), batchSelection.end(), line), batchSelection.end());

@@ -127,10 +127,13 @@ public:
     // going round to the first line past the last, whose note holds `text`
     // or whose number, as the tape shows it, does; -1 when none does.
     int FindLine(const std::string& text, int from) const;
-    // The line most recently put on the tape by Append or Insert (a
-    // separator line aside), or null when it has left the tape. A paste of
-    // tape lines gives each its note through it.
+    // The line most recently put on the tape by Append or Insert, and the
+    // first one since ForgetPlaced (a separator line that came before it
+    // aside); null when there is none or it has left the tape. A paste of
+    // tape lines gives each record's note to the line the record placed.
     TapeLine* LastPlaced() const { return lastPlaced; }
+    TapeLine* FirstPlaced() const { return firstPlaced; }
+    void ForgetPlaced() { firstPlaced = nullptr; }
 
     // ---- The list box -------------------------------------------------------
     // The list box the tape is shown in (null: hidden). Not owned.
@@ -243,6 +246,7 @@ private:
     bool afterTotal = false;
     TapeLine* editingLine = nullptr;
     TapeLine* lastPlaced = nullptr;
+    TapeLine* firstPlaced = nullptr;
     int lastEditKind = 0;
 
 public:
@@ -263,6 +267,7 @@ public:
 
 private:
     void DropFirstLine();
+    void Placed(TapeLine* line, const TapeLine* separator);
     LineList::iterator Erase(LineList::iterator at);
     void Place(LineList::iterator before, std::unique_ptr<TapeLine> line);
     LineList::iterator FindPosition(const TapeLine* line);

@@ -2,9 +2,15 @@
 
 #include "resources/ids.h"
 
+namespace {
+const char ObjectProperty[] = "PXTapeListWindow";
+}  // namespace
+
 void TapeListWindow::SetWindow(HWND window) {
     box = window;
+    hovered = -1;
     if (!box) return;
+    SetPropA(box, ObjectProperty, this);
     // The list box's own procedure is kept in its user data, which the list
     // box class does not use.
     const LONG_PTR own = SetWindowLongPtrA(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ListProcedure));
@@ -15,6 +21,16 @@ LRESULT CALLBACK TapeListWindow::ListProcedure(HWND window, UINT message, WPARAM
     const auto own = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_USERDATA));
     const LRESULT result = CallWindowProcA(own, window, message, wParam, lParam);
     if (message == WM_SIZE) InvalidateRect(window, nullptr, TRUE);
+    if (message == WM_MOUSEMOVE) {
+        auto* self = static_cast<TapeListWindow*>(GetPropA(window, ObjectProperty));
+        const LRESULT at = CallWindowProcA(own, window, LB_ITEMFROMPOINT, 0, lParam);
+        const int index = HIWORD(at) ? -1 : static_cast<int>(LOWORD(at));
+        if (self && self->hover && index != self->hovered) {
+            self->hovered = index;
+            self->hover(index);
+        }
+    }
+    if (message == WM_NCDESTROY) RemovePropA(window, ObjectProperty);
     if (message == WM_SETFOCUS && CallWindowProcA(own, window, LB_GETCOUNT, 0, 0) == 0)
         PostMessageA(GetParent(window), WM_COMMAND, IDM_FOCUS_MAIN, 0);
     return result;

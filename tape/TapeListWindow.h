@@ -4,7 +4,10 @@
 // repainted whenever its client area changes size (its scroll bar comes or
 // goes), since the lines are drawn against its right edge. An empty list box
 // that receives the focus hands it back to the main window (WM_COMMAND 2001),
-// as it has no line to draw a focus on.
+// as it has no line to draw a focus on. The mouse moving onto another line is
+// reported (OnHover), for the tip of a note too long for its line.
+#include <functional>
+
 #include "framework/Win32.h"
 #include "tape/TapeListBox.h"
 
@@ -12,6 +15,9 @@ class TapeListWindow final : public TapeListBox {
 public:
     // Takes `window` (0: none) as the list box.
     void SetWindow(HWND window);
+    // Called with the index of the line the mouse moves onto (-1: none),
+    // once per line it enters.
+    void OnHover(std::function<void(int)> handler) { hover = std::move(handler); }
     HWND Handle() const { return box; }
 
     void AddItem(LineId line) override;
@@ -38,4 +44,6 @@ private:
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
 
     HWND box = nullptr;
+    std::function<void(int)> hover;
+    int hovered = -1;
 };

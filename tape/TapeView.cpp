@@ -11,6 +11,7 @@
 #include "tape/FindDialog.h"
 #include "tape/LineNumberField.h"
 #include "tape/NoteField.h"
+#include "tape/NoteText.h"
 #include "tape/TapeConfigDialog.h"
 #include "tape/TapeLineDrawing.h"
 
@@ -50,6 +51,7 @@ WindowRef TapeView::Create(int top) {
     if (!box) return 0;
     ScaledSystemFont::GiveTo(box);
     listWindow.SetWindow(box);
+    listWindow.OnHover([this](int index) { ShowNoteTip(index); });
     AttachListBox(&listWindow);
     FillListBox();
     return reinterpret_cast<WindowRef>(box);
@@ -80,6 +82,7 @@ void TapeView::Destroy() {
     EndLineEdit(true, true);
     if (ListBox()) host.SetSelectionFlag(false);
     AttachListBox(nullptr);
+    noteTip.Destroy();
     Component::Destroy();
     listWindow.SetWindow(nullptr);
 }
@@ -231,20 +234,38 @@ void TapeView::OpenEditor(TapeLine& line, const RECT& item, bool onOperator) {
     SetFocus(control);
 }
 
-bool TapeView::OnNote(const TapeLine& line, int index, int x) const {
-    if (!showNotes || line.note.empty()) return false;
+RECT TapeView::NoteArea(const TapeLine& line, int index, bool& cut) const {
     HWND box = listWindow.Handle();
     RECT item{};
     SendMessageA(box, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&item));
     item.left += TapeDrawMetrics.margin;
     item.right -= TapeDrawMetrics.margin;
+    cut = false;
     HDC context = GetDC(box);
-    if (!context) return false;
+    if (!context) return RECT{};
     const HGDIOBJ font = SelectObject(context, reinterpret_cast<HGDIOBJ>(SendMessageA(box, WM_GETFONT, 0, 0)));
     const RECT room = NoteRoom(context, item, line);
+    cut = NoteCut(context, item, line);
     SelectObject(context, font);
     ReleaseDC(box, context);
+    return room;
+}
+
+bool TapeView::OnNote(const TapeLine& line, int index, int x) const {
+    if (!showNotes || line.note.empty()) return false;
+    bool cut = false;
+    const RECT room = NoteArea(line, index, cut);
     return x >= room.left && x < room.right;
+}
+
+void TapeView::ShowNoteTip(int index) {
+    const TapeLine* line = index >= 0 ? Find(listWindow.ItemData(index)) : nullptr;
+    bool cut = false;
+    const RECT room = line && showNotes && !line->note.empty() ? NoteArea(*line, index, cut) : RECT{};
+    // Made on first need, as the panels make theirs: no tooltip window
+    // exists until a note needs one.
+    if (cut && !noteTip.Exists()) noteTip.Create(listWindow.Handle());
+    noteTip.SetArea(listWindow.Handle(), room, cut ? WideNote(line->note).c_str() : L"");
 }
 
 void TapeView::SelectOnly(int index) {

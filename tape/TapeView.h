@@ -6,6 +6,7 @@
 // routes the list box's messages and the tape commands here.
 #include <string>
 
+#include "framework/ToolTip.h"
 #include "framework/Win32.h"
 #include "tape/Tape.h"
 #include "tape/TapeListWindow.h"
@@ -92,8 +93,15 @@ private:
     // on the note it shows.
     bool OnNote(const TapeLine& line, int index, int x) const;
     void SelectOnly(int index);
+    // The tip over the line at `index`: its whole note when the line shows
+    // it cut, else none.
+    void ShowNoteTip(int index);
+    // The room of the note of the line at `index` in list box pixels, and
+    // whether the note is cut there.
+    RECT NoteArea(const TapeLine& line, int index, bool& cut) const;
 
     TapeHost& host;
     TapeListWindow listWindow;
+    ToolTip noteTip;
     std::string searched;  // the text of the last search
 };

@@ -66,7 +66,8 @@ protected:
     std::vector<int> SelectedLines() const {
         HWND list = pellix.TapeList();
         std::vector<int> selected(300);
-        const LRESULT count = SendMessageA(list, LB_GETSELITEMS, selected.size(), reinterpret_cast<LPARAM>(selected.data()));
+        const LRESULT count =
+            SendMessageA(list, LB_GETSELITEMS, selected.size(), reinterpret_cast<LPARAM>(selected.data()));
         selected.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
         return selected;
     }
@@ -275,4 +276,26 @@ TEST_F(Notes, FindSelectsTheNextLineWithTheTextAndF3GoesOn) {
     harness::PressButton(box, IDOK);
     ASSERT_TRUE(harness::WaitForNoDialog(pellix.program.Id()));
     EXPECT_EQ(SelectedLines(), std::vector<int>{1});
+}
+
+TEST_F(Notes, ANoteTooLongForItsLineEndsInAnEllipsisAndShowsWholeInATip) {
+    pellix.Type("1234567+");
+    Note(std::wstring(80, L'w'));
+    pellix.WaitForPainted();
+    HWND list = pellix.TapeList();
+    POINT at{10, static_cast<int>(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0)) / 2};
+    ClientToScreen(list, &at);
+    ASSERT_TRUE(harness::MoveMouse(at));
+    HWND tip = nullptr;
+    ASSERT_TRUE(harness::WaitUntil([&] {
+        for (HWND window : harness::WindowsOfProcess(pellix.program.Id(), "tooltips_class32"))
+            if (IsWindowVisible(window)) tip = window;
+        return tip != nullptr;
+    })) << "no tip shows the whole note";
+    RECT tipRect{};
+    GetWindowRect(tip, &tipRect);
+    RECT listRect{};
+    GetWindowRect(list, &listRect);
+    EXPECT_GT(tipRect.right - tipRect.left, listRect.right - listRect.left) << "the tip holds the whole note";
+    harness::Screenshot("notes-tip");
 }

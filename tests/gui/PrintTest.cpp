@@ -375,3 +375,25 @@ TEST_F(PrintJob, CancelledDialogPrintsNothing) {
 }
 
 }  // namespace
+
+// A note prints beside its line, left of the number, as the tape shows it.
+TEST_F(PrintJob, NotesArePrintedBesideTheirLines) {
+    Start();
+    pellix.Type("12+30+");
+    SendMessageA(pellix.TapeList(), LB_SETSEL, TRUE, 1);
+    SendCommand(pellix.main, IDM_NOTE);
+    HWND editor = FindWindowExA(pellix.TapeList(), nullptr, "Edit", nullptr);
+    ASSERT_NE(editor, nullptr);
+    for (wchar_t c : std::wstring(L"Rent\r")) SendMessageW(editor, WM_CHAR, c, 1);
+    pellix.Settle();
+    ASSERT_EQ(FindWindowExA(pellix.TapeList(), nullptr, "Edit", nullptr), nullptr);
+
+    Print(/*offersSelection=*/false, /*chooseSelection=*/false);
+    const std::vector<Row> rows = RowsOf(PrintedPages("print-notes"));
+    ASSERT_EQ(rows.size(), 3u);
+    ASSERT_EQ(rows[2].words.size(), 3u);
+    EXPECT_EQ(rows[2].words[0].text, "Rent");
+    EXPECT_EQ(rows[2].words[1].text, "30");
+    EXPECT_LT(rows[2].words[0].xMax, rows[2].words[1].xMin);
+    EXPECT_EQ(rows[1].words.size(), 2u) << "the line without a note prints its number and operator";
+}

@@ -30,8 +30,8 @@ TEST_F(Settings, SaveSettingsWritesEveryKeyInOrderWithTheDefaultsOfAFirstStart) 
     if (tip != std::string::npos) file.erase(tip, file.find("\r\n", tip) + 2 - tip);
     EXPECT_EQ(file,
               "[Pellix]\r\nLeft=15\r\nTop=15\r\nOnTop=0\r\nSyntax=261\r\nRedNegs=1\r\nDecimals=-1\r\nUnits=241\r\n"
-              "History=1\r\nHistLines=8\r\nExit Style=2\r\nStatistics=1\r\nMemory=1\r\nAutoDec=0\r\nFinance=1\r\n"
-              "Functions=1\r\nTrig=1\r\nNumpad=1\r\n");
+              "History=1\r\nHistLines=8\r\nExit Style=2\r\nShow Notes=1\r\nStatistics=1\r\nMemory=1\r\nAutoDec=0\r\n"
+              "Finance=1\r\nFunctions=1\r\nTrig=1\r\nNumpad=1\r\n");
 }
 
 TEST_F(Settings, StoredSettingsApplyAtStartAndAreSavedAgainUnchanged) {

@@ -1,8 +1,9 @@
 #pragma once
 // An in-place editor on a tape line that reports a prepared result: whether
 // the line must change, and the value or operator it carries. Records how it
-// was ended and sets *destroyed when it goes.
+// was ended and sets *destroyed when it goes. A note editor carries a note.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "entry/LineEditor.h"
@@ -21,6 +22,11 @@ public:
         editor->code = code;
         return editor;
     }
+    static RecordingLineEditor* Note(const std::string& note, bool changed) {
+        auto* editor = new RecordingLineEditor(NoteKind, changed);
+        editor->note = note;
+        return editor;
+    }
     ~RecordingLineEditor() override {
         if (destroyed) *destroyed = true;
     }
@@ -33,12 +39,14 @@ public:
     double Value() const override { return value; }
     const char* OperatorText() const override { return text; }
     std::uint16_t OperatorCode() const override { return code; }
+    std::string NoteText() const override { return note; }
 
     int kind;
     bool changed;
     double value = 0;
     char text[3] = {' ', ' ', '\0'};
     std::uint16_t code = 0;
+    std::string note;
     std::vector<bool> takes;
     bool* destroyed = nullptr;
 
