@@ -77,6 +77,18 @@ void Replay(const Example& example, std::uint16_t syntaxId) {
         std::replace(paste.begin(), paste.end(), '|', '\n');
         rig.engine->EnterData(paste.c_str(), paste.size() + 1, 1, 33);
     }
+    // A text file opened with File, Open: written to a scratch file and imported as Open imports it.
+    std::string opened = Attribute(example.attributes, "data-open");
+    if (!opened.empty()) {
+        std::replace(opened.begin(), opened.end(), '|', '\n');
+        char name[] = "/tmp/pellix-example-XXXXXX";
+        const int fd = mkstemp(name);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(write(fd, opened.data(), opened.size()), static_cast<ssize_t>(opened.size()));
+        close(fd);
+        EXPECT_TRUE(rig.engine->ImportFile(name));
+        unlink(name);
+    }
     for (int code : Codes(Attribute(example.attributes, "data-keys"))) rig.engine->Input(static_cast<std::uint16_t>(code));
     const std::string edit = Attribute(example.attributes, "data-edit");
     if (!edit.empty()) rig.EditLine(std::stoi(edit) - 1, std::stod(edit.substr(edit.find('=') + 1)));

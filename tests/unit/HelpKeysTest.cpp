@@ -158,6 +158,12 @@ std::set<std::string> SettingsKeysOfTheCode() {
         const std::string source = SourceFile(file);
         for (std::sregex_iterator it(source.begin(), source.end(), key), end; it != end; ++it) keys.insert((*it)[4]);
     }
+    // The framework reads the program's own section directly.
+    const std::regex direct(R"re(GetPrivateProfileIntA\(AppContext::AppName\.CStr\(\),\s*"([^"]+)")re");
+    for (const std::string& file : SourceFiles({"framework"})) {
+        const std::string source = SourceFile(file);
+        for (std::sregex_iterator it(source.begin(), source.end(), direct), end; it != end; ++it) keys.insert((*it)[1]);
+    }
     return keys;
 }
 
