@@ -102,7 +102,7 @@ BOOL ShowInBrowser(HWND window, DWORD data, UINT command) {
         return FALSE;
     }
     const std::size_t hash = target.find('#');
-    if (OpenInBrowser(FileUrl(page, hash == std::string::npos ? "" : target.substr(hash)))) return TRUE;
+    if (OpenInBrowser(page, hash == std::string::npos ? "" : target.substr(hash))) return TRUE;
     Tell(window, "Could not start a web browser to show the help. Its pages are in the folder '" + folder +
                      "': open '" + target.substr(0, hash) + "' there in any web browser.");
     return FALSE;

@@ -1,7 +1,7 @@
-// Help in the calculator: F1, the Help menu and the Help buttons of the tip
-// of the day and the financial calculators open the HTML Help viewer inside
-// the program, on the topic written for each; without the help file the
-// program says which file it looked for.
+// Help in the calculator with the Help Viewer setting 1: F1, the Help menu
+// and the Help buttons of the tip of the day and the financial calculators
+// open the HTML Help viewer inside the program, on the topic written for
+// each; without the help file the program says which file it looked for.
 #include "tests/gui/HelpViewer.h"
 #include "tests/gui/PellixDriver.h"
 
@@ -20,7 +20,8 @@ class Help : public StartedPellix {
 protected:
     void SetUp() override {
         folder = std::make_unique<WorkingDirectory>(ProgramFolder());
-        StartedPellix::SetUp();
+        WriteSettings({{"Tips", "0"}, {"Exit Style", "1"}, {"Help Viewer", "1"}});
+        ASSERT_TRUE(pellix.Start());
     }
     void TearDown() override {
         StartedPellix::TearDown();
@@ -45,7 +46,7 @@ protected:
 
 TEST_F(Help, F1AndEachHelpMenuItemOpenTheirTopic) {
     pellix.Press({}, VK_F1, /*waitUntilHandled=*/false);
-    ExpectTopic("F1", "Keyboard", "help-f1-keyboard");
+    ExpectTopic("F1", "The Main Window", "help-f1-main-window");
     const struct {
         WPARAM command;
         const char* entry;
@@ -131,7 +132,7 @@ protected:
         folder = std::string(temp) + "pellix-no-help";
         CreateDirectoryA(folder.c_str(), nullptr);
         ASSERT_TRUE(CopyFileA(ProgramPath("pellix.exe").c_str(), (folder + "\\pellix.exe").c_str(), FALSE));
-        WriteSettings({{"Tips", "0"}, {"Exit Style", "1"}});
+        WriteSettings({{"Tips", "0"}, {"Exit Style", "1"}, {"Help Viewer", "1"}});
         ASSERT_TRUE(pellix.Start("", false, folder + "\\pellix.exe"));
     }
     void TearDown() override {
