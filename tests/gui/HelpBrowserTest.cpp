@@ -43,6 +43,32 @@ void ExpectBrowserPage(const BrowserLog& log, const char* how, const std::string
     log.Clear();
 }
 
+// Marks the part of screenshot `shot` (its path, as Screenshot gives it)
+// that `window` covers as the help's picture `picture`: a file
+// picture.crop beside it names the screenshot and the part, which
+// tools/help-pictures.sh cuts out into help/picture.png.
+void MarkPicture(const std::string& shot, const char* picture, HWND window) {
+    RECT place{};
+    if (shot.empty() || !GetWindowRect(window, &place)) return;
+    const std::string folder = shot.substr(0, shot.find_last_of('\\') + 1);
+    const std::string name = FileName(shot);
+    char line[160];
+    std::snprintf(line, sizeof line, "%s %ldx%ld+%ld+%ld\n", name.substr(0, name.rfind('.')).c_str(),
+                  place.right - place.left, place.bottom - place.top, place.left, place.top);
+    if (FILE* out = std::fopen((folder + picture + ".crop").c_str(), "wb")) {
+        std::fputs(line, out);
+        std::fclose(out);
+    }
+}
+
+// A screenshot once `window` is shown and has painted itself.
+std::string ShotOf(const std::string& name, HWND window) {
+    WaitUntil([&] { return IsWindowVisible(window) != FALSE; });
+    RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    Sync(window);
+    return Screenshot(name);
+}
+
 // F1 as the keyboard sends it to the dialog's focused control.
 void PressF1In(HWND dialog) {
     SetForegroundWindow(dialog);
@@ -82,7 +108,10 @@ TEST_F(HelpBrowser, F1AndEachHelpMenuItemHandTheirPageToTheBrowser) {
     // A tape with totals and a red negative, for the help's picture of the window.
     pellix.Type("12+30=5-8=");
     ASSERT_GE(pellix.LineCount(), 6);
-    Screenshot("help-main-window");
+    pellix.WaitForPainted();
+    const std::string shot = Screenshot("help-main-window");
+    MarkPicture(shot, "window", pellix.main);
+    MarkPicture(shot, "tape", pellix.TapeList());
     pellix.Press({}, VK_F1, /*waitUntilHandled=*/false);
     ExpectBrowserPage(log, "F1", ProgramFolder(), "window.htm", "The Main Window", "the <b>entry line</b>");
     const struct {
@@ -117,14 +146,15 @@ TEST_F(HelpBrowser, EachDialogsHelpButtonAndF1HandItsPageToTheBrowser) {
         const char* page;
         const char* title;
         const char* phrase;
+        const char* picture;
     } dialogs[] = {
-        {IDM_TIP_OF_THE_DAY, 0, IDC_TIP_HELP, IDOK, "tips.htm", "Tip of the Day", "tip"},
-        {0, 'L', IDC_FIN_HELP, IDCANCEL, "loan.htm", "Loan Calculator", "monthly payment"},
-        {0, 'I', IDC_FIN_HELP, IDCANCEL, "investment.htm", "Investment Calculator", "invest"},
-        {0, 'F', IDC_FIN_HELP, IDCANCEL, "retirement.htm", "Retirement Calculator", "funds"},
-        {0, 'N', IDC_FIN_HELP, IDCANCEL, "inflation.htm", "Inflation Calculator", "inflation"},
-        {IDM_TAPE_CONFIG, 0, 0, IDCANCEL, "tapeconfig.htm", "Tape Configuration", "Close Behavior"},
-        {IDM_ABOUT, 0, 0, IDOK, "about.htm", "About Vantor's Pellix", "version"},
+        {IDM_TIP_OF_THE_DAY, 0, IDC_TIP_HELP, IDOK, "tips.htm", "Tip of the Day", "tip", "tipdialog"},
+        {0, 'L', IDC_FIN_HELP, IDCANCEL, "loan.htm", "Loan Calculator", "monthly payment", "loandialog"},
+        {0, 'I', IDC_FIN_HELP, IDCANCEL, "investment.htm", "Investment Calculator", "invest", "investmentdialog"},
+        {0, 'F', IDC_FIN_HELP, IDCANCEL, "retirement.htm", "Retirement Calculator", "funds", "retirementdialog"},
+        {0, 'N', IDC_FIN_HELP, IDCANCEL, "inflation.htm", "Inflation Calculator", "inflation", "inflationdialog"},
+        {IDM_TAPE_CONFIG, 0, 0, IDCANCEL, "tapeconfig.htm", "Tape Configuration", "Close Behavior", "tapeconfigdialog"},
+        {IDM_ABOUT, 0, 0, IDOK, "about.htm", "About Vantor's Pellix", "version", "aboutdialog"},
     };
     for (const auto& d : dialogs) {
         if (d.command)
@@ -133,6 +163,7 @@ TEST_F(HelpBrowser, EachDialogsHelpButtonAndF1HandItsPageToTheBrowser) {
             PostMessageA(pellix.main, WM_CHAR, static_cast<WPARAM>(d.key), 1);
         HWND dialog = WaitForDialog(pellix.program.Id());
         ASSERT_NE(dialog, nullptr) << d.title;
+        MarkPicture(ShotOf(std::string("help-") + d.picture, dialog), d.picture, dialog);
         if (d.helpButton) {
             PressButton(dialog, d.helpButton);
             ExpectBrowserPage(log, (std::string(d.title) + ", Help button").c_str(), ProgramFolder(), d.page,
@@ -176,10 +207,12 @@ TEST_F(InstallerHelp, F1OpensInstallingInTheMainDialogAndTheInstallationsOwnHelp
     ASSERT_TRUE(log.Known()) << "PELLIX_XDG_LOG is not set: run through tools/e2e.sh";
     log.Clear();
     ASSERT_TRUE(installer.Start());
+    MarkPicture(ShotOf("help-installer", installer.Main()), "installerdialog", installer.Main());
     PressF1In(installer.Main());
     ExpectBrowserPage(log, "F1 in the installer", "A:\\", "installing.htm", "Installing Pellix", "distribution disk");
     HWND dialog = installer.OpenInstallDialog();
     ASSERT_NE(dialog, nullptr);
+    MarkPicture(ShotOf("help-install-dialog", dialog), "installdialog", dialog);
     PressF1In(dialog);
     HWND help = WaitForWindow("#32770", "Vantor's Pellix Installation Help");
     ASSERT_NE(help, nullptr) << "F1 in the install dialog opens the installation's help";

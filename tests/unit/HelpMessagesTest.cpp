@@ -40,9 +40,11 @@ bool NotAMessage(const std::string& text) {
 }
 
 // A message (or a part of one): a literal of three words or more, or of two
-// words ending as a sentence does; never control codes (RTF, escapes).
+// words ending as a sentence does; never control codes (RTF, escapes) or
+// HTML markup.
 bool LooksLikeAMessage(const std::string& text) {
-    if (text.find('\\') != std::string::npos || text.find('{') != std::string::npos) return false;
+    for (const char* code : {"\\", "{", "</", "<!", "=\""})
+        if (text.find(code) != std::string::npos) return false;
     const std::size_t words = std::count(text.begin(), text.end(), ' ') + 1;
     const char last = text.empty() ? 0 : text.back();
     return words >= 3 || (words == 2 && (last == '!' || last == '?' || last == '.'));
