@@ -4,9 +4,10 @@
 // browser a page of the installed help that exists, is the topic written
 // for that place and holds its text; without a browser the message says
 // where the pages are. The installer's F1 opens the calculator's pages on
-// installing.
+// installing and on the demonstration.
 #include "resources/install_ids.h"
 #include "tests/gui/BrowserLog.h"
+#include "tests/gui/DemoDriver.h"
 #include "tests/gui/HelpViewer.h"
 #include "tests/gui/InstallerDriver.h"
 #include "tests/gui/PellixDriver.h"
@@ -220,6 +221,22 @@ TEST_F(InstallerHelp, F1OpensInstallingInTheMainDialogAndTheInstallationsOwnHelp
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(help); }));
     PressButton(dialog, IDCANCEL);
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(dialog); }));
+    log.Clear();
+}
+
+using DemoHelp = demo_test::Demo;
+
+TEST_F(DemoHelp, F1InTheDemonstrationsWindowOpensItsPage) {
+    BrowserLog log;
+    ASSERT_TRUE(log.Known()) << "PELLIX_XDG_LOG is not set: run through tools/e2e.sh";
+    log.Clear();
+    ASSERT_TRUE(StartInstaller());
+    ASSERT_TRUE(StartDemo());
+    PressF1In(demo);
+    ExpectBrowserPage(log, "F1 in the demonstration", ProgramFolder(), "demo.htm", "The Demonstration", "Stop Demo");
+    EXPECT_TRUE(IsWindowVisible(demo)) << "the demonstration goes on";
+    PressButton(demo, IDCANCEL);
+    EXPECT_TRUE(WaitForDemoEnd());
     log.Clear();
 }
 
