@@ -106,7 +106,7 @@ protected:
     const harness::WorkingDirectory folder{Text(AppContext::ModuleDirectory)};
 };
 
-TEST_F(FrameworkHelp, ContextNumbersOpenTheirTopicOthersTheContentsAndSearchItsTab) {
+TEST_F(FrameworkHelp, ContextNumbersOpenTheirTopicOthersTheContentsAndSearchAndIndexTheirTabs) {
     const struct {
         UINT command;
         DWORD data;
@@ -117,6 +117,7 @@ TEST_F(FrameworkHelp, ContextNumbersOpenTheirTopicOthersTheContentsAndSearchItsT
         {HELP_CONTEXT, 113, "Contents", "Inflation Calculator"},
         {HELP_CONTEXT, 4711, "Contents", ""},  // no topic: the contents, nothing marked
         {HELP_COMMAND, 0, "Search", ""},
+        {HELP_PARTIALKEY, 0, "Index", ""},
         {HELP_CONTENTS, 0, "Contents", ""},
     };
     for (const auto& c : cases) {
