@@ -98,7 +98,9 @@ BOOL ShowInBrowser(HWND window, DWORD data, UINT command) {
     const std::string target = PageFor(HelpMap(text), data, command);
     const std::string page = folder + target.substr(0, target.find('#'));
     if (!read || GetFileAttributesA(page.c_str()) == INVALID_FILE_ATTRIBUTES) {
-        Tell(window, "Could not find the help page '" + page + "'. Installing the program again puts it back.");
+        // Without its project the help knows no page: the project is the one missing.
+        Tell(window, "Could not find the help page '" + (read ? page : project) +
+                         "'. Installing the program again puts it back.");
         return FALSE;
     }
     const std::size_t hash = target.find('#');
