@@ -154,6 +154,15 @@ bool MainWindow::CarryOut(WPARAM wParam, LPARAM lParam) {
     case IDM_HELP_KEY:
         ShowHelp(handle, id, HELP_CONTEXT);
         return true;
+    case IDM_HELP_CONTENTS:
+        ShowHelp(handle, 0, HELP_CONTENTS);
+        return true;
+    case IDM_HELP_INDEX:
+        ShowHelp(handle, 0, HELP_PARTIALKEY);
+        return true;
+    case IDM_HELP_SEARCH:
+        ShowHelp(handle, 0, HELP_COMMAND);
+        return true;
     case IDM_ABOUT:
         ShowAbout();
         return true;
@@ -307,6 +316,7 @@ void MainWindow::ToggleComponent(Component& part) {
 
 void MainWindow::ShowAbout() {
     Dialog about;
+    about.helpContext = IDH_ABOUT_DLG;
     about.Run("ABOUT_DLG", handle);
 }
 

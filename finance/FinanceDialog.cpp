@@ -15,7 +15,8 @@ BOOL CALLBACK LimitField(HWND control, LPARAM) {
 }  // namespace
 
 FinanceDialog::FinanceDialog(Syntax& engine, const FinanceKey& key, double startValue)
-    : engine(engine), helpContext(key.helpContext) {
+    : engine(engine) {
+    helpContext = key.helpContext;
     figures.startValue = startValue;
     figures.solveFor = key.solveFor;
 }

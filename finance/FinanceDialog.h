@@ -49,6 +49,5 @@ protected:
     void ReadRateAndYears();
 
     Syntax& engine;
-    std::uint16_t helpContext;
     FinanceFigures figures;
 };

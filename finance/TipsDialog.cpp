@@ -13,7 +13,6 @@
 #include "resources/ids.h"
 
 namespace {
-constexpr DWORD TipsHelpContext = 114;
 // A tip holds at most 999 characters.
 constexpr DWORD TipBufferSize = 1000;
 
@@ -26,7 +25,7 @@ std::string ModulePath() {
 }
 }  // namespace
 
-TipsDialog::TipsDialog() : tipFile(TipFilePath(ModulePath())) {}
+TipsDialog::TipsDialog() : tipFile(TipFilePath(ModulePath())) { helpContext = IDH_TIPS_DLG; }
 
 LRESULT TipsDialog::HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     if (message == WM_INITDIALOG) {
@@ -41,7 +40,7 @@ LRESULT TipsDialog::HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPAR
     case IDC_TIP_PREV: ShowTip(currentTip - 1); return 1;
     case IDOK: Close(); return 1;
     case IDCANCEL: EndDialog(handle, IDCANCEL); return 1;
-    case IDC_TIP_HELP: ShowHelp(handle, TipsHelpContext, HELP_CONTEXT); return 1;
+    case IDC_TIP_HELP: ShowHelp(handle, helpContext, HELP_CONTEXT); return 1;
     default: return 0;
     }
 }

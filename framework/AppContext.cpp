@@ -12,6 +12,7 @@ SimpleString AppContext::AppName;
 SimpleString AppContext::AppTitle;
 SimpleString AppContext::FileExtension;
 SimpleString AppContext::ProfileFile;
+SimpleString AppContext::HelpName;
 
 void AppContext::SetModulePath(const char* modulePath) {
     const char* slash = std::strrchr(modulePath, '\\');
@@ -19,13 +20,14 @@ void AppContext::SetModulePath(const char* modulePath) {
     const char* dot = std::strrchr(name, '.');
     ModuleDirectory.Assign(modulePath, static_cast<std::size_t>(name - modulePath));
     ModuleName.Assign(name, dot ? static_cast<std::size_t>(dot - name) : std::strlen(name));
+    HelpName = ModuleName;
     ProfileFile = ModuleName;
     ProfileFile.Append(".ini");
 }
 
 SimpleString AppContext::HelpFile() {
     SimpleString file = ModuleDirectory;
-    file.Append(ModuleName.CStr());
+    file.Append(HelpName.CStr());
     file.Append(".chm");
     return file;
 }

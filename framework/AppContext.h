@@ -35,8 +35,14 @@ struct AppContext {
     // ModuleName + ".ini", no directory: Windows keeps it in its own directory.
     static SimpleString ProfileFile;
 
-    // Sets ModuleDirectory, ModuleName and ProfileFile from the executable's full name.
+    // The name of the help's files beside the executable, without extension:
+    // ModuleName, unless a program shows another program's help (the
+    // installer shows the calculator's).
+    static SimpleString HelpName;
+
+    // Sets ModuleDirectory, ModuleName, HelpName and ProfileFile from the
+    // executable's full name.
     static void SetModulePath(const char* modulePath);
-    // The program's help file: the module's path with ".chm" for its extension.
+    // The program's help file: ModuleDirectory, HelpName and ".chm".
     static SimpleString HelpFile();
 };

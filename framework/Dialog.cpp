@@ -2,6 +2,7 @@
 
 #include "framework/AppContext.h"
 #include "framework/Notice.h"
+#include "framework/ShowHelp.h"
 
 Dialog* Dialog::top = nullptr;
 
@@ -15,6 +16,10 @@ LRESULT Dialog::HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM) 
         return 1;
     }
     return 0;
+}
+
+void Dialog::ShowDialogHelp() {
+    if (helpContext) ShowHelp(handle, helpContext, HELP_CONTEXT);
 }
 
 INT_PTR Dialog::Run(const char* templateName, HWND ownerWindow) {
@@ -32,6 +37,12 @@ INT_PTR CALLBACK Dialog::MSW_Dlg_Dispatch(HWND dialog, UINT message, WPARAM wPar
     if (!top) {
         CurrentNotice().Show(0, "Dialog::MSW_Dlg_Dispatch -- No dialogs active", nullptr, NoticeStyle::IconWarning);
         return 0;
+    }
+    // F1 reaches the dialog from the control that has the focus, whatever
+    // the dialog's own handler does with other messages.
+    if (message == WM_HELP) {
+        top->ShowDialogHelp();
+        return 1;
     }
     return top->HandleMessage(dialog, message, wParam, lParam) ? 1 : 0;
 }

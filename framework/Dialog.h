@@ -21,6 +21,10 @@ public:
     // EndDialog, or -1 when it could not be created.
     INT_PTR Run(const char* templateName, HWND ownerWindow);
 
+    // F1 in the dialog (WM_HELP): opens topic helpContext of the program's
+    // help; with none, does nothing. A dialog whose help is elsewhere shows it.
+    virtual void ShowDialogHelp();
+
     static INT_PTR CALLBACK MSW_Dlg_Dispatch(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
@@ -32,6 +36,7 @@ private:
 public:
     HWND owner = nullptr;   // owner window given to Run
     HWND handle = nullptr;  // the dialog's window, stored at WM_INITDIALOG
+    DWORD helpContext = 0;  // the topic F1 opens; 0: none
 
 private:
     static Dialog* top;

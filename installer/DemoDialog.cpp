@@ -21,7 +21,9 @@ void CloseMenus(HWND window) { SendMessageA(window, WM_CANCELMODE, 0, 0); }
 }  // namespace
 
 DemoDialog::DemoDialog(HWND calculatorWindow)
-    : tapePoint{ScaleDialogUnits(10, 4), ScaleDialogUnits(10, 8)}, calculator(calculatorWindow) {}
+    : tapePoint{ScaleDialogUnits(10, 4), ScaleDialogUnits(10, 8)}, calculator(calculatorWindow) {
+    helpContext = IDH_DEMONSTRATION;
+}
 
 LRESULT DemoDialog::HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {

@@ -35,14 +35,17 @@ LRESULT InstallDialog::HandleMessage(HWND dialog, UINT message, WPARAM wParam, L
             MovePath(movedSettings.path.CStr(), previousSettings.path.CStr(), MOVEFILE_COPY_ALLOWED);
         EndDialog(handle, 0);
         return 1;
-    case IDC_INST_HELP: {
-        Dialog help;
-        help.Run("HELP_DLG", handle);
+    case IDC_INST_HELP:
+        ShowDialogHelp();
         return 1;
-    }
     default:
         return 0;
     }
+}
+
+void InstallDialog::ShowDialogHelp() {
+    Dialog help;
+    help.Run("HELP_DLG", handle);
 }
 
 void InstallDialog::InitControls(HWND dialog) {

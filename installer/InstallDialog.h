@@ -17,6 +17,8 @@ public:
     // open. Cancel: the settings file moved at start goes back, and the
     // dialog ends with 0. Help: "HELP_DLG".
     LRESULT HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override;
+    // F1, as the Help button: the installation's help dialog.
+    void ShowDialogHelp() override;
     // Fills the fields: From with the installer's own directory; To and the
     // autostart box from an earlier installation, whose settings file is
     // moved to the Windows directory, where the program keeps it.

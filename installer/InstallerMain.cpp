@@ -1,5 +1,7 @@
 #include "installer/InstallerMain.h"
 
+#include "framework/AppContext.h"
+#include "framework/ShowHelp.h"
 #include "installer/InstallerShell.h"
 #include "installer/InstallPaths.h"
 #include "resources/install_ids.h"
@@ -18,6 +20,8 @@ bool RunsFromRemovableDrive() {
 
 InstallerMain::InstallerMain() {
     programFile.LoadResource(IDS_PROGRAM_FILE);
+    // The calculator's help lies beside the installer, on the disk and installed.
+    AppContext::HelpName = programFile;
     programName.LoadResource(IDS_PROGRAM_NAME);
     if (!InstalledPath(programName.CStr(), InstalledPathSize).empty()) {
         demoEnabled = uninstallEnabled = 1;
@@ -54,6 +58,9 @@ LRESULT InstallerMain::HandleMessage(UINT message, WPARAM wParam, LPARAM) {
         default:
             return 0;
         }
+    case WM_HELP:
+        ShowHelp(handle, IDH_INSTALLING, HELP_CONTEXT);
+        return 1;
     case WM_DESTROY:
         PostQuitMessage(0);
         return 1;

@@ -35,11 +35,15 @@ LRESULT VersionDialog::HandleMessage(HWND dialog, UINT message, WPARAM wParam, L
         EndDialog(handle, 0);
         return 1;
     case IDC_WINVER_HELP: {
-        Dialog help;
-        help.Run("WINVER_HELP_DLG", handle);
+        ShowDialogHelp();
         return 1;
     }
     default:
         return 0;
     }
+}
+
+void VersionDialog::ShowDialogHelp() {
+    Dialog help;
+    help.Run("WINVER_HELP_DLG", handle);
 }

@@ -15,6 +15,8 @@ public:
     // 32-bit one checked while *use32 is 1. OK stores the choice in *use32
     // and ends with 1; Cancel ends with 0; Help shows "WINVER_HELP_DLG".
     LRESULT HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override;
+    // F1, as the Help button: the help dialog on the choice of executable.
+    void ShowDialogHelp() override;
 
     int* use32;
     bool has16Bit;

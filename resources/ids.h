@@ -37,6 +37,9 @@
 #define IDM_HELP_TASKS       94
 #define IDM_HELP_MENUS       95
 #define IDM_HELP_KEYBOARD    96
+#define IDM_HELP_CONTENTS    97
+#define IDM_HELP_INDEX       98
+#define IDM_HELP_SEARCH      91
 #define IDM_ABOUT            99
 #define IDM_TAPE_CONFIG      211
 #define IDM_STATISTICS       212
@@ -82,6 +85,11 @@
 #define IDM_KEY_PASTE        770
 #define IDM_KEY_CLEAR        771
 #define IDM_HELP_KEY         998  /* F1 */
+
+/* Help topics of the dialogs (context numbers of the help project's map). */
+#define IDH_TIPS_DLG         114
+#define IDH_TAPE_CONFIG_DLG  115
+#define IDH_ABOUT_DLG        116
 
 /* Position of the "&Modify" popup in the "&Edit" menu (counting separators). */
 #define EDIT_MENU_POS        1

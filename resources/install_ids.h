@@ -35,6 +35,11 @@
 /* "MONITOR": the status window. */
 #define IDC_MONITOR_TEXT        101
 
+/* Topics of the calculator's help that the installer's F1 opens (context
+   numbers of its help project's map). */
+#define IDH_INSTALLING          120
+#define IDH_DEMONSTRATION       122
+
 /* "DEMO_DLG" (Stop Demo is IDCANCEL). */
 #define IDC_DEMO_NEXT           101
 #define IDC_DEMO_EXPLANATION    102

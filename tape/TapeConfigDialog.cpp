@@ -11,7 +11,9 @@ constexpr int LinesFieldLength = 2;
 }  // namespace
 
 TapeConfigDialog::TapeConfigDialog(bool& shownFlag, int& lines, int& style, bool& notes)
-    : shown(shownFlag), visibleLines(lines), exitStyle(style), showNotes(notes) {}
+    : shown(shownFlag), visibleLines(lines), exitStyle(style), showNotes(notes) {
+    helpContext = IDH_TAPE_CONFIG_DLG;
+}
 
 LRESULT TapeConfigDialog::HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     if (message == WM_INITDIALOG) {

@@ -24,6 +24,13 @@ cp "$WIN/install.exe" "$DISK/INSTALL.EXE"
 cp "$ROOT/dist/PACKING.LST" "$DISK/PACKING.LST"
 cp "$WIN/pellix.tip" "$DISK/pellix.tip"
 cp "$WIN/pellix.chm" "$DISK/pellix.chm"
+# The help's pages and project beside the help file, for the browser; the
+# disk's packing list names each of them as a support file.
+for page in "$ROOT"/help/*.htm "$ROOT"/help/*.css "$ROOT"/help/*.png "$ROOT"/help/pellix.hhp; do
+  [ -e "$page" ] || continue
+  cp "$WIN/$(basename "$page")" "$DISK/" || { echo "dist: $WIN/$(basename "$page") is missing; run make build first" >&2; exit 1; }
+  printf '0 %s\r\n' "$(basename "$page")" >>"$DISK/PACKING.LST"
+done
 # mscompress writes NAME_ beside its input.
 cp "$WIN/pellix.exe" "$SCRATCH/pellix.exe"
 mscompress "$SCRATCH/pellix.exe"

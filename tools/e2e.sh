@@ -37,6 +37,9 @@ fi
 rm -rf "$SHOTS" && mkdir -p "$SHOTS"
 export PELLIX_SCREENSHOTS="$(winepath -w "$SHOTS")"
 export WINEPATH=""
+# A stand-in xdg-open records what winebrowser hands the desktop's browser.
+export PATH="$(cd "$(dirname "$0")/.." && pwd)/tests/gui/standin:$PATH"
+export PELLIX_XDG_LOG="$WINENV_TMP/xdg-open.log"
 
 RESULT="$WINENV_TMP/e2e.xml"
 timeout "${E2E_TIMEOUT:-1800}" wine "$DRIVER" --gtest_output="xml:$(winepath -w "$RESULT")" "${@:2}"

@@ -67,7 +67,14 @@ TEST_F(FrameworkServices, StringResourcesLoadUpTo260Characters) {
     EXPECT_EQ(text.LoadResource(9002), nullptr);  // none: the empty text
 }
 
+// The driver's own "Help Viewer" setting, 1: the HTML Help viewer, also under Wine.
+void UseHtmlHelp(bool use) {
+    WritePrivateProfileStringA(AppContext::AppName.CStr(), "Help Viewer", use ? "1" : nullptr,
+                               AppContext::ProfileFile.CStr());
+}
+
 TEST_F(FrameworkServices, HelpIsTheModulesOwnHelpFileAndAMissingOneIsNamed) {
+    UseHtmlHelp(true);
     const std::string helpFile = Text(AppContext::ModuleDirectory) + "e2e_tests.chm";
     harness::RemoveFile(helpFile);
     BoxAnswer answer;
@@ -77,6 +84,7 @@ TEST_F(FrameworkServices, HelpIsTheModulesOwnHelpFileAndAMissingOneIsNamed) {
     EXPECT_EQ(answer.info.icon, "warning");
     EXPECT_EQ(harness::HelpWindowOf(GetCurrentProcessId()), nullptr);
     EXPECT_TRUE(ShowHelp(nullptr, 0, HELP_QUIT)) << "nothing to close";
+    UseHtmlHelp(false);
 }
 
 // The calculator's help file under the driver's name.
@@ -84,11 +92,13 @@ class FrameworkHelp : public FrameworkServices {
 protected:
     void SetUp() override {
         FrameworkServices::SetUp();
+        UseHtmlHelp(true);
         ASSERT_TRUE(CopyFileA(harness::ProgramPath("pellix.chm").c_str(), helpFile.c_str(), FALSE));
     }
     void TearDown() override {
         ShowHelp(nullptr, 0, HELP_QUIT);
         harness::RemoveFile(helpFile);
+        UseHtmlHelp(false);
         FrameworkServices::TearDown();
     }
 
@@ -96,7 +106,7 @@ protected:
     const harness::WorkingDirectory folder{Text(AppContext::ModuleDirectory)};
 };
 
-TEST_F(FrameworkHelp, ContextNumbersOpenTheirTopicOthersTheContentsAndSearchItsTab) {
+TEST_F(FrameworkHelp, ContextNumbersOpenTheirTopicOthersTheContentsAndSearchAndIndexTheirTabs) {
     const struct {
         UINT command;
         DWORD data;
@@ -107,6 +117,7 @@ TEST_F(FrameworkHelp, ContextNumbersOpenTheirTopicOthersTheContentsAndSearchItsT
         {HELP_CONTEXT, 113, "Contents", "Inflation Calculator"},
         {HELP_CONTEXT, 4711, "Contents", ""},  // no topic: the contents, nothing marked
         {HELP_COMMAND, 0, "Search", ""},
+        {HELP_PARTIALKEY, 0, "Index", ""},
         {HELP_CONTENTS, 0, "Contents", ""},
     };
     for (const auto& c : cases) {

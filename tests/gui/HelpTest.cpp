@@ -1,7 +1,7 @@
-// Help in the calculator: F1, the Help menu and the Help buttons of the tip
-// of the day and the financial calculators open the HTML Help viewer inside
-// the program, on the topic written for each; without the help file the
-// program says which file it looked for.
+// Help in the calculator with the Help Viewer setting 1: F1, the Help menu
+// and the Help buttons of the tip of the day and the financial calculators
+// open the HTML Help viewer inside the program, on the topic written for
+// each; without the help file the program says which file it looked for.
 #include "tests/gui/HelpViewer.h"
 #include "tests/gui/PellixDriver.h"
 
@@ -20,7 +20,8 @@ class Help : public StartedPellix {
 protected:
     void SetUp() override {
         folder = std::make_unique<WorkingDirectory>(ProgramFolder());
-        StartedPellix::SetUp();
+        WriteSettings({{"Tips", "0"}, {"Exit Style", "1"}, {"Help Viewer", "1"}});
+        ASSERT_TRUE(pellix.Start());
     }
     void TearDown() override {
         StartedPellix::TearDown();
@@ -45,7 +46,7 @@ protected:
 
 TEST_F(Help, F1AndEachHelpMenuItemOpenTheirTopic) {
     pellix.Press({}, VK_F1, /*waitUntilHandled=*/false);
-    ExpectTopic("F1", "Keyboard", "help-f1-keyboard");
+    ExpectTopic("F1", "The Main Window", "help-f1-main-window");
     const struct {
         WPARAM command;
         const char* entry;
@@ -122,8 +123,14 @@ TEST_F(Help, KeysTypedInTheHelpWindowStayThere) {
     EXPECT_TRUE(IsWindowVisible(help));
 }
 
-// A copy of the calculator in a folder of its own, without its help file.
-class HelpFileMissing : public ::testing::Test {
+// A copy of the calculator in a folder of its own, without its help file
+// and pages, with the Help Viewer setting of the test's parameter.
+struct MissingCase {
+    const char* viewer;
+    const char* missing;  // the file the message names
+};
+
+class HelpFileMissing : public ::testing::TestWithParam<MissingCase> {
 protected:
     void SetUp() override {
         char temp[MAX_PATH] = "";
@@ -131,7 +138,7 @@ protected:
         folder = std::string(temp) + "pellix-no-help";
         CreateDirectoryA(folder.c_str(), nullptr);
         ASSERT_TRUE(CopyFileA(ProgramPath("pellix.exe").c_str(), (folder + "\\pellix.exe").c_str(), FALSE));
-        WriteSettings({{"Tips", "0"}, {"Exit Style", "1"}});
+        WriteSettings({{"Tips", "0"}, {"Exit Style", "1"}, {"Help Viewer", GetParam().viewer}});
         ASSERT_TRUE(pellix.Start("", false, folder + "\\pellix.exe"));
     }
     void TearDown() override {
@@ -145,16 +152,17 @@ protected:
     Pellix pellix;
 };
 
-TEST_F(HelpFileMissing, F1SaysWhichFileItLookedForAndShowsNothingElse) {
+TEST_P(HelpFileMissing, F1SaysWhichFileItLookedForAndShowsNothingElse) {
     pellix.Press({}, VK_F1, /*waitUntilHandled=*/false);
     HWND box = nullptr;
     const BoxInfo info = WaitForBox(pellix, &box);
     ASSERT_NE(box, nullptr);
-    EXPECT_EQ(info.text, "Could not find the help file '" + folder + "\\pellix.chm'. Installing the program again "
-                         "puts it back.");
+    EXPECT_EQ(info.text, std::string("Could not find the help ") + GetParam().missing + " '" + folder + "\\" +
+                             (*GetParam().viewer == '1' ? "pellix.chm" : "pellix.hhp") +
+                             "'. Installing the program again puts it back.");
     EXPECT_EQ(info.icon, "warning");
     EXPECT_EQ(info.owner, pellix.main);
-    Screenshot("help-file-missing");
+    Screenshot(std::string("help-file-missing-viewer-") + GetParam().viewer);
     std::vector<HWND> shown;
     for (HWND window : WindowsOfProcess(pellix.program.Id()))
         if (IsWindowVisible(window)) shown.push_back(window);
@@ -164,5 +172,11 @@ TEST_F(HelpFileMissing, F1SaysWhichFileItLookedForAndShowsNothingElse) {
     EXPECT_TRUE(WaitForNoDialog(pellix.program.Id()));
     EXPECT_TRUE(pellix.program.Running());
 }
+
+INSTANTIATE_TEST_SUITE_P(Viewer, HelpFileMissing,
+                         ::testing::Values(MissingCase{"1", "file"}, MissingCase{"2", "page"}),
+                         [](const ::testing::TestParamInfo<MissingCase>& info) {
+                             return std::string(*info.param.viewer == '1' ? "HtmlHelp" : "Browser");
+                         });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/CalculatorSyntax.h"
 #include "engine/RpnSyntax.h"
 #include "entry/TranslateKey.h"
+#include "finance/FinanceCalculation.h"
 #include "tests/unit/HelpPages.h"
 #include "tests/unit/fakes/EngineRig.h"
 
@@ -22,7 +23,7 @@ std::vector<Example> Examples() {
     for (const char* page : {"started.htm", "tasks.htm", "syntaxes.htm", "loan.htm", "investment.htm",
                              "retirement.htm", "inflation.htm"})
         for (const HtmlElement& pre : Elements(HelpFile::Get().Read(page), "pre"))
-            if (!Attribute(pre.attributes, "data-keys").empty()) examples.push_back({page, pre.attributes, pre.inner});
+            if (!Attribute(pre.attributes, "data-syntax").empty()) examples.push_back({page, pre.attributes, pre.inner});
     return examples;
 }
 
@@ -76,6 +77,31 @@ void Replay(const Example& example, std::uint16_t syntaxId) {
     if (!paste.empty()) {
         std::replace(paste.begin(), paste.end(), '|', '\n');
         rig.engine->EnterData(paste.c_str(), paste.size() + 1, 1, 33);
+    }
+    // A financial calculator's result recorded on the tape: data-record is
+    // its key, data-start the entry line's number when it opened.
+    const std::string record = Attribute(example.attributes, "data-record");
+    if (!record.empty()) {
+        const FinanceKey* key = FinanceKeyFor(static_cast<unsigned char>(record[0]));
+        ASSERT_NE(key, nullptr);
+        FinanceFigures figures;
+        figures.startValue = std::stod(Attribute(example.attributes, "data-start"));
+        figures.solveFor = key->solveFor;
+        StartFigures(key->kind, figures);
+        SolveFigures(key->kind, figures);
+        EXPECT_TRUE(RecordFigures(*rig.engine, key->kind, figures));
+    }
+    // A text file opened with File, Open: written to a scratch file and imported as Open imports it.
+    std::string opened = Attribute(example.attributes, "data-open");
+    if (!opened.empty()) {
+        std::replace(opened.begin(), opened.end(), '|', '\n');
+        char name[] = "/tmp/pellix-example-XXXXXX";
+        const int fd = mkstemp(name);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(write(fd, opened.data(), opened.size()), static_cast<ssize_t>(opened.size()));
+        close(fd);
+        EXPECT_TRUE(rig.engine->ImportFile(name));
+        unlink(name);
     }
     for (int code : Codes(Attribute(example.attributes, "data-keys"))) rig.engine->Input(static_cast<std::uint16_t>(code));
     const std::string edit = Attribute(example.attributes, "data-edit");

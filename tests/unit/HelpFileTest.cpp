@@ -16,6 +16,7 @@ namespace {
 std::set<int> ContextsOfCall(const std::string& file, const std::string& source, std::size_t at,
                              const std::string& argument) {
     static const std::map<std::string, int> ids = ResourceIds();
+    if (ids.count(argument)) return {ids.at(argument)};
     std::set<int> contexts;
     if (argument == "id") {
         const std::string before = source.substr(0, at);
@@ -88,8 +89,20 @@ TEST_F(HelpFileTest, EveryContextTheProgramsPassOpensAPage) {
             passed.insert(contexts.begin(), contexts.end());
         }
     }
-    // The Help menu, F1, the four calculators and the tip of the day.
-    EXPECT_GE(passed.size(), 10u);
+    // F1 in a dialog opens the topic its helpContext names.
+    const std::regex assignment(R"(helpContext\s*=\s*(\w+);)");
+    for (const std::string& file : SourceFiles({"app", "finance", "installer", "tape"})) {
+        const std::string source = SourceFile(file);
+        for (std::sregex_iterator it(source.begin(), source.end(), assignment), end; it != end; ++it) {
+            if ((*it)[1] == "key") continue;
+            const std::set<int> contexts =
+                ContextsOfCall(file, source, static_cast<std::size_t>(it->position()), (*it)[1]);
+            passed.insert(contexts.begin(), contexts.end());
+        }
+    }
+    // The Help menu, F1, the four calculators, the tip of the day, Tape
+    // Configuration, About and the installer's main window and demonstration.
+    EXPECT_GE(passed.size(), 14u);
     for (int context : passed) {
         ASSERT_TRUE(help.contexts.count(context)) << "no topic for context " << context;
         EXPECT_TRUE(help.Has(help.contexts.at(context))) << context << " maps to a missing page";

@@ -1,5 +1,5 @@
-// The Keyboard, Menus and Settings pages of the help against the program's
-// own tables: the panels' buttons and the keys that send their codes, the
+// The Keyboard, Menus and Settings pages and the technical reference of the help
+// against the program's own tables: the panels' buttons and the keys that send their codes, the
 // accelerators and every item of the menus, read from the resource scripts,
 // and the settings keys that the calculator's code reads and writes.
 #include <gtest/gtest.h>
@@ -158,6 +158,12 @@ std::set<std::string> SettingsKeysOfTheCode() {
         const std::string source = SourceFile(file);
         for (std::sregex_iterator it(source.begin(), source.end(), key), end; it != end; ++it) keys.insert((*it)[4]);
     }
+    // The framework reads the program's own section directly.
+    const std::regex direct(R"re(GetPrivateProfileIntA\(AppContext::AppName\.CStr\(\),\s*"([^"]+)")re");
+    for (const std::string& file : SourceFiles({"framework"})) {
+        const std::string source = SourceFile(file);
+        for (std::sregex_iterator it(source.begin(), source.end(), direct), end; it != end; ++it) keys.insert((*it)[1]);
+    }
     return keys;
 }
 
@@ -168,14 +174,38 @@ protected:
 };
 }  // namespace
 
+// The keys of each row of a table: its first cells' text and keys, as
+// "caption: key key" (the caption left out where `captioned` is false).
+std::vector<std::string> KeyRows(const std::string& page, const std::string& table, bool captioned) {
+    std::vector<std::string> rows;
+    for (const auto& row : TableRows(page, table)) {
+        std::string keys = captioned ? Text(row[0]) + ":" : "";
+        for (const std::string& key : Keys(row[captioned ? 1 : 0])) keys += " " + key;
+        rows.push_back(keys);
+    }
+    return rows;
+}
+
+// The key codes are in the technical reference; the keyboard page lists the
+// same buttons and keys, in the same order, with what they do.
+TEST_F(HelpKeysTest, TheKeyboardPageAndTheTechnicalReferenceListTheSameKeys) {
+    const std::string keyboard = help.Read("keyboard.htm");
+    const std::string technical = help.Read("technical.htm");
+    for (const char* panel : {"NUMPAD", "MEMBAR", "FINBAR", "FUNCBAR", "STATBAR", "TRIGBAR"})
+        EXPECT_EQ(KeyRows(keyboard, std::string("keys-") + panel, true),
+                  KeyRows(technical, std::string("codes-") + panel, true))
+            << panel;
+    EXPECT_EQ(KeyRows(keyboard, "keys-other", false), KeyRows(technical, "codes-other", false));
+}
+
 TEST_F(HelpKeysTest, EachPanelTableListsItsButtonsWithKeysThatSendTheirCodes) {
-    const std::string page = help.Read("keyboard.htm");
+    const std::string page = help.Read("technical.htm");
     for (const char* panel : {"NUMPAD", "MEMBAR", "FINBAR", "FUNCBAR", "STATBAR", "TRIGBAR"}) {
         SCOPED_TRACE(panel);
         const std::set<Button> buttons = PanelButtons(panel);
         ASSERT_GE(buttons.size(), 4u);
         std::set<Button> documented;
-        for (const auto& row : TableRows(page, std::string("keys-") + panel)) {
+        for (const auto& row : TableRows(page, std::string("codes-") + panel)) {
             ASSERT_GE(row.size(), 3u);
             const Button button{Text(row[0]), std::atoi(Text(row[2]).c_str())};
             documented.insert(button);
@@ -194,7 +224,7 @@ TEST_F(HelpKeysTest, EachPanelTableListsItsButtonsWithKeysThatSendTheirCodes) {
 }
 
 TEST_F(HelpKeysTest, KeysWithoutAButtonSendTheirCodes) {
-    const auto rows = TableRows(help.Read("keyboard.htm"), "keys-other");
+    const auto rows = TableRows(help.Read("technical.htm"), "codes-other");
     ASSERT_GE(rows.size(), 5u);
     for (const auto& row : rows)
         for (const std::string& key : Keys(row[0]))

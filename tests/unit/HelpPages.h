@@ -47,7 +47,7 @@ inline std::vector<std::string> SourceFiles(std::initializer_list<const char*> f
 // The numbers of resources/ids.h by name.
 inline std::map<std::string, int> ResourceIds() {
     std::map<std::string, int> ids;
-    const std::string text = SourceFile("resources/ids.h");
+    const std::string text = SourceFile("resources/ids.h") + SourceFile("resources/install_ids.h");
     const std::regex define(R"(#define\s+(\w+)\s+(\d+))");
     for (std::sregex_iterator it(text.begin(), text.end(), define), end; it != end; ++it)
         ids[(*it)[1]] = std::stoi((*it)[2]);
