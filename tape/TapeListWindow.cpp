@@ -1,23 +1,90 @@
 #include "tape/TapeListWindow.h"
 
 #include "resources/ids.h"
+#include "tape/TapeAccessible.h"
 
-void TapeListWindow::SetWindow(HWND window) {
+namespace {
+// The wrapper of a list box, found from the list box's procedure.
+constexpr char WrapperProperty[] = "PellixTapeList";
+}  // namespace
+
+TapeListWindow::~TapeListWindow() { LetGoOfSpeech(); }
+
+void TapeListWindow::LetGoOfSpeech() {
+    if (!speech) return;
+    speech->Disconnect();
+    speech->Release();
+    speech = nullptr;
+}
+
+void TapeListWindow::SetWindow(HWND window, const Tape* tape) {
+    LetGoOfSpeech();
+    if (box) RemovePropA(box, WrapperProperty);
     box = window;
+    lines = tape;
+    heardCaret = -1;
+    heardSelected = 0;
     if (!box) return;
     // The list box's own procedure is kept in its user data, which the list
     // box class does not use.
     const LONG_PTR own = SetWindowLongPtrA(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ListProcedure));
     SetWindowLongPtrA(box, GWLP_USERDATA, own);
+    SetPropA(box, WrapperProperty, this);
 }
 
 LRESULT CALLBACK TapeListWindow::ListProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const auto own = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    auto* wrapper = static_cast<TapeListWindow*>(GetPropA(window, WrapperProperty));
+    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT && wrapper && wrapper->lines) {
+        if (!wrapper->speech) wrapper->speech = new TapeAccessible(*wrapper->lines, window);
+        if (LRESULT answer = AccessibleObject::Answer(wParam, wrapper->speech)) return answer;
+    }
     const LRESULT result = CallWindowProcA(own, window, message, wParam, lParam);
     if (message == WM_SIZE) InvalidateRect(window, nullptr, TRUE);
     if (message == WM_SETFOCUS && CallWindowProcA(own, window, LB_GETCOUNT, 0, 0) == 0)
         PostMessageA(GetParent(window), WM_COMMAND, IDM_FOCUS_MAIN, 0);
+    if (wrapper && wrapper->box == window) wrapper->RaiseEvents(message, wParam, result);
     return result;
+}
+
+void TapeListWindow::RaiseEvents(UINT message, WPARAM wParam, LRESULT result) {
+    switch (message) {
+    case LB_ADDSTRING:
+    case LB_INSERTSTRING:
+        if (result >= 0) AccessibleObject::Raise(EVENT_OBJECT_CREATE, box, static_cast<LONG>(result) + 1);
+        return;
+    case LB_DELETESTRING:
+        if (result >= 0) AccessibleObject::Raise(EVENT_OBJECT_DESTROY, box, static_cast<LONG>(wParam) + 1);
+        return;
+    case LB_RESETCONTENT:
+        AccessibleObject::Raise(EVENT_OBJECT_REORDER, box, CHILDID_SELF);
+        return;
+    case WM_SETFOCUS:
+        heardCaret = -1;
+        break;
+    case WM_KEYDOWN:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_MOUSEMOVE:
+    case LB_SETSEL:
+    case LB_SETCARETINDEX:
+    case LB_SELITEMRANGE:
+        break;
+    default:
+        return;
+    }
+    const int caret = CaretIndex();
+    const int selected = SelectedCount();
+    if (selected != heardSelected) {
+        heardSelected = selected;
+        AccessibleObject::Raise(EVENT_OBJECT_SELECTIONWITHIN, box, CHILDID_SELF);
+        if (selected == 1 && caret >= 0 && Send(LB_GETSEL, static_cast<WPARAM>(caret)) > 0)
+            AccessibleObject::Raise(EVENT_OBJECT_SELECTION, box, caret + 1);
+    }
+    if (GetFocus() == box && caret != heardCaret && caret >= 0 && caret < Count()) {
+        heardCaret = caret;
+        AccessibleObject::Raise(EVENT_OBJECT_FOCUS, box, caret + 1);
+    }
 }
 
 LRESULT TapeListWindow::Send(UINT message, WPARAM wParam, LPARAM lParam) const {

@@ -5,13 +5,23 @@
 // goes), since the lines are drawn against its right edge. An empty list box
 // that receives the focus hands it back to the main window (WM_COMMAND 2001),
 // as it has no line to draw a focus on.
+//
+// A screen reader reads the list box through the tape's accessible object
+// (tape/TapeAccessible.h), and hears of its changes by the WinEvents the list
+// box raises with a line's child id (its index + 1): a line added (object
+// created) or removed (destroyed), the caret line while the list box has the
+// focus (focus, the arrow keys included), and a change of selection.
 #include "framework/Win32.h"
 #include "tape/TapeListBox.h"
 
+class Tape;
+class TapeAccessible;
+
 class TapeListWindow final : public TapeListBox {
 public:
-    // Takes `window` (0: none) as the list box.
-    void SetWindow(HWND window);
+    ~TapeListWindow();
+    // Takes `window` (0: none) as the list box, whose lines `tape` holds.
+    void SetWindow(HWND window, const Tape* tape);
     HWND Handle() const { return box; }
 
     void AddItem(LineId line) override;
@@ -35,6 +45,16 @@ public:
 private:
     static LRESULT CALLBACK ListProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    // After `message` was handled: the WinEvents for what it changed.
+    void RaiseEvents(UINT message, WPARAM wParam, LRESULT result);
+    void LetGoOfSpeech();
 
     HWND box = nullptr;
+    // The accessible object made for the list box (one reference), null
+    // until a client asks.
+    TapeAccessible* speech = nullptr;
+    const Tape* lines = nullptr;
+    // The caret and the number of selected lines the clients last heard of.
+    int heardCaret = -1;
+    int heardSelected = 0;
 };

@@ -47,7 +47,7 @@ WindowRef TapeView::Create(int top) {
                              nullptr);
     if (!box) return 0;
     ScaledSystemFont::GiveTo(box);
-    listWindow.SetWindow(box);
+    listWindow.SetWindow(box, this);
     AttachListBox(&listWindow);
     FillListBox();
     return reinterpret_cast<WindowRef>(box);
@@ -79,7 +79,7 @@ void TapeView::Destroy() {
     if (ListBox()) host.SetSelectionFlag(false);
     AttachListBox(nullptr);
     Component::Destroy();
-    listWindow.SetWindow(nullptr);
+    listWindow.SetWindow(nullptr, nullptr);
 }
 
 int TapeView::FitToHeight(int available) { return FitTapeToHeight(*this, available, Frame()); }
