@@ -24,6 +24,7 @@ void TapeListWindow::SetWindow(HWND window, const Tape* tape) {
     lines = tape;
     heardCaret = -1;
     heardSelected = 0;
+    heardSelectedCaret = -1;
     if (!box) return;
     // The list box's own procedure is kept in its user data, which the list
     // box class does not use.
@@ -75,11 +76,14 @@ void TapeListWindow::RaiseEvents(UINT message, WPARAM wParam, LRESULT result) {
     }
     const int caret = CaretIndex();
     const int selected = SelectedCount();
-    if (selected != heardSelected) {
+    const bool caretSelected = caret >= 0 && Send(LB_GETSEL, static_cast<WPARAM>(caret)) > 0;
+    // The selection changed when its size did, or when it moved with the
+    // caret (an arrow key selects the next line alone).
+    if (selected != heardSelected || (caretSelected && caret != heardSelectedCaret)) {
         heardSelected = selected;
+        heardSelectedCaret = caretSelected ? caret : -1;
         AccessibleObject::Raise(EVENT_OBJECT_SELECTIONWITHIN, box, CHILDID_SELF);
-        if (selected == 1 && caret >= 0 && Send(LB_GETSEL, static_cast<WPARAM>(caret)) > 0)
-            AccessibleObject::Raise(EVENT_OBJECT_SELECTION, box, caret + 1);
+        if (selected == 1 && caretSelected) AccessibleObject::Raise(EVENT_OBJECT_SELECTION, box, caret + 1);
     }
     if (GetFocus() == box && caret != heardCaret && caret >= 0 && caret < Count()) {
         heardCaret = caret;

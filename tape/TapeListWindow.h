@@ -54,7 +54,9 @@ private:
     // until a client asks.
     TapeAccessible* speech = nullptr;
     const Tape* lines = nullptr;
-    // The caret and the number of selected lines the clients last heard of.
+    // The caret, the number of selected lines and the selected caret line
+    // (-1: none) that the clients last heard of.
     int heardCaret = -1;
     int heardSelected = 0;
+    int heardSelectedCaret = -1;
 };
