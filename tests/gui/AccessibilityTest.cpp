@@ -9,6 +9,7 @@
 
 #include "tests/gui/CalculatorSession.h"
 #include "tests/gui/MsaaClient.h"
+#include "tests/gui/ProgramProbe.h"
 
 using namespace calculator;
 
@@ -232,4 +233,60 @@ TEST_F(Accessibility, TabAndShiftTabGoRoundTheTapeTheEntryLineAndEveryButtonInTh
     calc.PressKey(VK_TAB);
     EXPECT_NE(calc.Focus(), calc.Entry());
     EXPECT_EQ(calc.EntryText(), "83");
+}
+
+namespace {
+// High contrast with a scheme of white text on black in the program, for as
+// long as the object lives, told to it as the system tells it (Wine itself
+// keeps high contrast off and its colours for each process; the probe
+// library answers from inside the program).
+class HighContrastScheme {
+public:
+    explicit HighContrastScheme(HWND main)
+        : main(main), probe(WH_CALLWNDPROC, "HighContrastProbeHook", GetWindowThreadProcessId(main, nullptr)) {
+        SendMessageA(main, RegisterWindowMessageA("PellixHighContrastProbe"), 1, 0);
+    }
+    ~HighContrastScheme() { SendMessageA(main, RegisterWindowMessageA("PellixHighContrastProbe"), 0, 0); }
+    bool Ready() const { return probe.Ready(); }
+
+private:
+    HWND main;
+    harness::ProbeHook probe;
+};
+
+constexpr unsigned Red = 0xFF0000;
+constexpr unsigned DarkYellow = 0x808000;
+constexpr unsigned White = 0xFFFFFF;
+constexpr unsigned Black = 0x000000;
+}  // namespace
+
+TEST(AccessibilityHighContrast, TheTapeDrawsInTheSystemsColoursAndNegativesKeepTheirSign) {
+    Session calc;
+    ASSERT_TRUE(calc.Start({{"RedNegs", "1"}}));
+    calc.Type(calc.Main(), "5-8=");
+    calc.Type(calc.Main(), "7");
+    calc.Type(calc.Main(), "#");
+    const HWND list = calc.TapeList();
+    calc.WaitForPainted();
+    const Pixels before = CapturePixels(list);
+    ASSERT_GT(before.Count(Red, 0, before.height), 0) << "the negative total is red without high contrast";
+    ASSERT_GT(before.Count(DarkYellow, 0, before.height), 0);
+
+    {
+        const HighContrastScheme scheme(calc.Main());
+        ASSERT_TRUE(scheme.Ready());
+        calc.WaitForPainted();
+        harness::Screenshot("high-contrast");
+        const Pixels shown = CapturePixels(list);
+        EXPECT_EQ(shown.Count(Red, 0, shown.height), 0);
+        EXPECT_EQ(shown.Count(DarkYellow, 0, shown.height), 0);
+        EXPECT_GT(shown.Count(Black, 0, shown.height), shown.width * shown.height / 2) << "the window colour";
+        EXPECT_GT(shown.Count(White, 0, shown.height), 0) << "the lines are drawn in the window text colour";
+        msaa::ComThread com;
+        msaa::Object tape(list);
+        EXPECT_EQ(tape.Read(3).name, "-3  T");
+    }
+    calc.WaitForPainted();
+    const Pixels after = CapturePixels(list);
+    EXPECT_GT(after.Count(Red, 0, after.height), 0) << "red again once high contrast is off";
 }
