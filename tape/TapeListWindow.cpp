@@ -1,5 +1,7 @@
 #include "tape/TapeListWindow.h"
 
+#include <algorithm>
+
 #include "resources/ids.h"
 #include "tape/TapeAccessible.h"
 
@@ -139,6 +141,15 @@ void TapeListWindow::SetRedraw(bool on) { Send(WM_SETREDRAW, on ? TRUE : FALSE);
 void TapeListWindow::Repaint() {
     InvalidateRect(box, nullptr, TRUE);
     UpdateWindow(box);
+    // A repaint follows every change of the lines' numbers (a recalculation,
+    // a new format): the lines in view may read differently now.
+    RECT client{};
+    GetClientRect(box, &client);
+    const LRESULT itemHeight = Send(LB_GETITEMHEIGHT);
+    if (itemHeight <= 0) return;
+    const int top = TopIndex();
+    const int end = std::min(Count(), top + static_cast<int>(client.bottom / itemHeight) + 1);
+    for (int index = top; index < end; ++index) AccessibleObject::Raise(EVENT_OBJECT_NAMECHANGE, box, index + 1);
 }
 
 void TapeListWindow::Focus() { SetFocus(box); }

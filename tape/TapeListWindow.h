@@ -10,7 +10,8 @@
 // (tape/TapeAccessible.h), and hears of its changes by the WinEvents the list
 // box raises with a line's child id (its index + 1): a line added (object
 // created) or removed (destroyed), the caret line while the list box has the
-// focus (focus, the arrow keys included), and a change of selection.
+// focus (focus, the arrow keys included), a change of selection, and the
+// lines in view renamed at each repaint (their numbers may have changed).
 #include "framework/Win32.h"
 #include "tape/TapeListBox.h"
 

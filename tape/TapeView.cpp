@@ -207,12 +207,14 @@ void TapeView::OpenEditor(TapeLine& line, const RECT& item, bool onOperator) {
         place.right = place.left + m.operatorWidth;
         const char text[3] = {line.prefix, line.symbol, '\0'};
         auto field = std::make_unique<OperatorField>(text, line.op, MainHandle());
+        field->accessibleName = "Operator";
         control = field->Create(listWindow.Handle(), place, ES_CENTER);
         editor = std::move(field);
     } else {
         place.left = item.left + m.margin;
         place.right = item.right - (m.margin + m.operatorWidth - 1);
         auto field = std::make_unique<LineNumberField>(line, MainHandle());
+        field->accessibleName = "Number";
         control = field->Create(listWindow.Handle(), place, ES_RIGHT);
         editor = std::move(field);
     }

@@ -2,7 +2,8 @@
 // The tape as the user sees it: an owner-drawn list box (control 160) at the
 // top of the main window, one item per line, with extended selection, the
 // tape-line menu on the right button and in-place editing of a line's number
-// or operator in a small edit control laid over the line. The main window
+// or operator in a small edit control laid over the line (which a screen
+// reader hears as "Number" or "Operator"). The main window
 // routes the list box's messages and the tape commands here.
 #include "framework/Win32.h"
 #include "tape/Tape.h"

@@ -155,7 +155,7 @@ TEST_F(Accessibility, TheEntryLineAndEveryButtonSayWhatTheyAreAndButtonsPress) {
     EXPECT_EQ(entry.Read().value, "567");
 }
 
-TEST_F(Accessibility, EqualsAnnouncesTheNewLinesAndTheEntryAndTheArrowKeysTheCaretLine) {
+TEST_F(Accessibility, EqualsAnnouncesTheNewLinesTheArrowKeysTheCaretLineAndAnEditTheNewTotal) {
     msaa::EventRecorder events(calc.ProcessId());
     ASSERT_TRUE(events.Hooked());
     calc.Type(calc.Main(), "12+3");
@@ -182,6 +182,23 @@ TEST_F(Accessibility, EqualsAnnouncesTheNewLinesAndTheEntryAndTheArrowKeysTheCar
     EXPECT_TRUE(events.WaitFor(EVENT_OBJECT_SELECTION, list, 2));
     EXPECT_NE(tape.Read(2).state & STATE_SYSTEM_FOCUSED, 0);
     EXPECT_EQ(tape.Read(1).state & STATE_SYSTEM_SELECTED, 0);
+
+    // The default action edits a line's number in place; taking the edit
+    // renames the total, which the reader hears.
+    VARIANT first{};
+    first.vt = VT_I4;
+    first.lVal = 1;
+    ASSERT_EQ(tape.Get()->accDoDefaultAction(first), S_OK);
+    HWND editor = nullptr;
+    ASSERT_TRUE(harness::WaitUntil([&] { return (editor = FindWindowExA(list, nullptr, "Edit", nullptr)) != nullptr; }));
+    harness::Sync(calc.Main());
+    EXPECT_EQ(calc.Focus(), editor);
+    EXPECT_EQ(msaa::Object(editor).Read().name, "Number");
+    events.Clear();
+    calc.Type(editor, "20\r");
+    EXPECT_TRUE(events.WaitFor(EVENT_OBJECT_NAMECHANGE, list, 3));
+    EXPECT_EQ(tape.Read(1).name, "20  +");
+    EXPECT_EQ(tape.Read(3).name, "23  T");
 }
 
 TEST_F(Accessibility, TabAndShiftTabGoRoundTheTapeTheEntryLineAndEveryButtonInTheOrderSeen) {
