@@ -12,17 +12,28 @@ struct AccessibilityLibraries {
     AccessibilityLibraries() {
         using Initialize = HRESULT(WINAPI*)(void*, DWORD);
         if (auto initialize = ole32.Procedure<Initialize>("CoInitializeEx"))
-            initialize(nullptr, COINIT_APARTMENTTHREADED);
+            initialized = SUCCEEDED(initialize(nullptr, COINIT_APARTMENTTHREADED));
         resultFromObject = oleacc.Procedure<decltype(resultFromObject)>("LresultFromObject");
         createStandard = oleacc.Procedure<decltype(createStandard)>("CreateStdAccessibleObject");
         allocString = oleaut32.Procedure<decltype(allocString)>("SysAllocStringLen");
     }
+    // COM ends (letting go of what clients still hold) before the libraries
+    // are unloaded.
+    ~AccessibilityLibraries() {
+        using Uninitialize = void(WINAPI*)();
+        if (auto uninitialize = ole32.Procedure<Uninitialize>("CoUninitialize"); uninitialize && initialized)
+            uninitialize();
+    }
+    AccessibilityLibraries(const AccessibilityLibraries&) = delete;
+    AccessibilityLibraries& operator=(const AccessibilityLibraries&) = delete;
+
     LoadedLibrary ole32{"ole32.dll"};
     LoadedLibrary oleaut32{"oleaut32.dll"};
     LoadedLibrary oleacc{"oleacc.dll"};
     LRESULT(WINAPI* resultFromObject)(REFIID, WPARAM, LPUNKNOWN) = nullptr;
     HRESULT(WINAPI* createStandard)(HWND, LONG, REFIID, void**) = nullptr;
     BSTR(WINAPI* allocString)(const OLECHAR*, UINT) = nullptr;
+    bool initialized = false;
 };
 
 AccessibilityLibraries& Libraries() {

@@ -31,10 +31,8 @@ LRESULT NamedAccessible::Answer(HWND window, WPARAM wParam, LPARAM objectId, con
     if (static_cast<LONG>(objectId) != OBJID_CLIENT) return 0;
     IAccessible* standard = Standard(window, OBJID_CLIENT);
     if (!standard) return 0;
-    auto* object = new NamedAccessible(window, standard, label);
-    const LRESULT answer = AccessibleObject::Answer(wParam, object);
-    object->Release();
-    return answer;
+    const ComReference<NamedAccessible> object(new NamedAccessible(window, standard, label));
+    return AccessibleObject::Answer(wParam, object.Get());
 }
 
 void NamedAccessible::Give(HWND window, AccessibleLabel label) {
@@ -48,8 +46,6 @@ void NamedAccessible::Give(HWND window, AccessibleLabel label) {
 
 NamedAccessible::NamedAccessible(HWND control, IAccessible* standardObject, AccessibleLabel words)
     : window(control), standard(standardObject), label(std::move(words)) {}
-
-NamedAccessible::~NamedAccessible() { standard->Release(); }
 
 HRESULT NamedAccessible::get_accParent(IDispatch** parent) { return standard->get_accParent(parent); }
 

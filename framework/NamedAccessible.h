@@ -7,6 +7,7 @@
 #include <string>
 
 #include "framework/AccessibleObject.h"
+#include "framework/ComReference.h"
 
 struct AccessibleLabel {
     std::string name;
@@ -44,10 +45,10 @@ public:
 
 private:
     NamedAccessible(HWND window, IAccessible* standard, AccessibleLabel label);
-    ~NamedAccessible() override;
+    ~NamedAccessible() override = default;
     static bool IsSelf(const VARIANT& child) { return IsChildId(child) && child.lVal == CHILDID_SELF; }
 
     HWND window;
-    IAccessible* standard;  // owned: one reference, released with this object
+    ComReference<IAccessible> standard;
     AccessibleLabel label;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "resources/ids.h"
-#include "tape/TapeAccessible.h"
 
 namespace {
 // The wrapper of a list box, found from the list box's procedure.
@@ -13,10 +12,8 @@ constexpr char WrapperProperty[] = "PellixTapeList";
 TapeListWindow::~TapeListWindow() { LetGoOfSpeech(); }
 
 void TapeListWindow::LetGoOfSpeech() {
-    if (!speech) return;
-    speech->Disconnect();
-    speech->Release();
-    speech = nullptr;
+    if (speech) speech->Disconnect();
+    speech.Reset();
 }
 
 void TapeListWindow::SetWindow(HWND window, const Tape* tape) {
@@ -39,8 +36,8 @@ LRESULT CALLBACK TapeListWindow::ListProcedure(HWND window, UINT message, WPARAM
     const auto own = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_USERDATA));
     auto* wrapper = static_cast<TapeListWindow*>(GetPropA(window, WrapperProperty));
     if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT && wrapper && wrapper->lines) {
-        if (!wrapper->speech) wrapper->speech = new TapeAccessible(*wrapper->lines, window);
-        if (LRESULT answer = AccessibleObject::Answer(wParam, wrapper->speech)) return answer;
+        if (!wrapper->speech) wrapper->speech.Reset(new TapeAccessible(*wrapper->lines, window));
+        if (LRESULT answer = AccessibleObject::Answer(wParam, wrapper->speech.Get())) return answer;
     }
     const LRESULT result = CallWindowProcA(own, window, message, wParam, lParam);
     if (message == WM_SIZE) InvalidateRect(window, nullptr, TRUE);

@@ -12,11 +12,12 @@
 // created) or removed (destroyed), the caret line while the list box has the
 // focus (focus, the arrow keys included), a change of selection, and the
 // lines in view renamed at each repaint (their numbers may have changed).
+#include "framework/ComReference.h"
 #include "framework/Win32.h"
+#include "tape/TapeAccessible.h"
 #include "tape/TapeListBox.h"
 
 class Tape;
-class TapeAccessible;
 
 class TapeListWindow final : public TapeListBox {
 public:
@@ -51,9 +52,9 @@ private:
     void LetGoOfSpeech();
 
     HWND box = nullptr;
-    // The accessible object made for the list box (one reference), null
-    // until a client asks.
-    TapeAccessible* speech = nullptr;
+    // The accessible object made for the list box, empty until a client
+    // asks.
+    ComReference<TapeAccessible> speech;
     const Tape* lines = nullptr;
     // The caret, the number of selected lines and the selected caret line
     // (-1: none) that the clients last heard of.

@@ -119,6 +119,13 @@ void TapeView::DrawItem(const DRAWITEMSTRUCT& item) {
             }
         }
     }
+    // The caret line's focus rectangle: drawn on a repainted line that has
+    // the focus, and, as it is drawn by inverting, drawn once more to take it
+    // away when the focus alone changes.
+    const bool repainted = (item.itemAction & (ODA_DRAWENTIRE | ODA_SELECT)) != 0;
+    const bool cuesShown = (item.itemState & ODS_NOFOCUSRECT) == 0;
+    if (cuesShown && (repainted ? (item.itemState & ODS_FOCUS) != 0 : (item.itemAction & ODA_FOCUS) != 0))
+        DrawFocusRect(item.hDC, &item.rcItem);
     if (item.itemAction & ODA_SELECT) {
         if (selected)
             host.SetSelectionFlag(true);

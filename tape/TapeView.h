@@ -40,7 +40,8 @@ public:
     // ---- Messages the main window passes on ---------------------------------
     // WM_MEASUREITEM for control 160.
     void MeasureItem(MEASUREITEMSTRUCT& item);
-    // WM_DRAWITEM for control 160. A line drawn selected while another one
+    // WM_DRAWITEM for control 160, with the focus rectangle on the caret line
+    // while the list box has the focus. A line drawn selected while another one
     // is edited has the edit taken after the painting (IDM_TAKE_LINE_EDIT is
     // posted): painting itself never ends an edit nor recalculates.
     void DrawItem(const DRAWITEMSTRUCT& item);

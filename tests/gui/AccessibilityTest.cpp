@@ -207,6 +207,8 @@ TEST_F(Accessibility, TabAndShiftTabGoRoundTheTapeTheEntryLineAndEveryButtonInTh
     std::vector<HWND> round;
     calc.PressKey(VK_TAB);
     ASSERT_EQ(calc.Focus(), list);
+    calc.WaitForPainted();
+    harness::Screenshot("keyboard-focus-on-the-tape");
     for (int presses = 0; presses < 120; ++presses) {
         round.push_back(calc.Focus());
         calc.PressKey(VK_TAB);
