@@ -67,11 +67,15 @@ TEST(TapeLineSpeech, EachSyntaxsLinesAreHeardAsShownWithTheirOperatorSpelledOut)
 
 TEST(TapeLineSpeech, TimesNumberOnlyAndUnknownColumnsAreNamedAsDrawn) {
     DefaultNumberGlobals globals;
-    TapeLine time(1.5, '+', 0, ' ');
-    time.value.SetFormat(UnitsHours);
-    time.value.Set(-1.5);
-    EXPECT_EQ(TapeLineSpeechName(time), std::string(time.value.Text()) + "  +");
-    EXPECT_EQ(TapeLineSpeechName(time).front(), '-');
+    // Times are heard in their fields, a negative one with its sign.
+    TapeLine minutes(0, '+', 0, ' ');
+    minutes.value.SetFormat(UnitsMinutes);
+    minutes.value.Set(-90);
+    EXPECT_EQ(TapeLineSpeechName(minutes), "-01:30  +");
+    TapeLine seconds(0, 'T', 0, ' ');
+    seconds.value.SetFormat(UnitsSeconds);
+    seconds.value.Set(3725);
+    EXPECT_EQ(TapeLineSpeechName(seconds), "01:02:05  T");
 
     const TapeLine numberOnly(42, '#', 0, ' ');
     EXPECT_EQ(TapeLineSpeechName(numberOnly), "42  #");
