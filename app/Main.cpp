@@ -1,11 +1,13 @@
 // The calculator's entry point: the application context, the shell's answers
 // to the core's interfaces, the main window, the file named on the command
-// line, and the message loop with the accelerators.
+// line, and the message loop with the keyboard's focus cycle and the
+// accelerators.
 #include <string>
 
 #include "app/CaptureWaitCursor.h"
 #include "app/ChildWindows.h"
 #include "app/CrashRecovery.h"
+#include "app/FocusCycle.h"
 #include "app/MainWindow.h"
 #include "app/ProfileSettings.h"
 #include "app/StringTable.h"
@@ -52,9 +54,11 @@ bool ForMainWindow(HWND mainWindow, HWND target) { return target == mainWindow |
 
 int MessageLoop(HWND mainWindow) {
     HACCEL accelerators = LoadAcceleratorsA(AppContext::instance, "PX_MENU");
+    FocusCycle focusCycle(mainWindow);
     MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-        if (ForMainWindow(mainWindow, message.hwnd) && TranslateAcceleratorW(mainWindow, accelerators, &message))
+        if (ForMainWindow(mainWindow, message.hwnd) &&
+            (focusCycle.PreTranslate(message) || TranslateAcceleratorW(mainWindow, accelerators, &message)))
             continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);

@@ -9,6 +9,7 @@
 #include "base/SyntaxGlobals.h"
 #include "entry/EditField.h"
 #include "framework/AppContext.h"
+#include "framework/HighContrast.h"
 #include "framework/Notice.h"
 #include "framework/ScaleDialogUnits.h"
 #include "framework/ScaledSystemFont.h"
@@ -126,6 +127,7 @@ HWND MainWindow::Create() {
     showTips = options.tips;
     if (showTips) CheckMenuItem(MainMenu, IDM_TIPS, MF_BYCOMMAND | MF_CHECKED);
     ReadInternational(false);
+    HighContrast::Refresh();
     SetSyntax(options.syntax);
     SetUnits(options.units);
     SetDecimals(options.decimals);
@@ -342,6 +344,7 @@ void MainWindow::HandleChar(std::uint16_t character) {
 void MainWindow::WinIniChanged(LPARAM section) {
     const char* name = reinterpret_cast<const char*>(section);
     if (!name || lstrcmpiA(name, "intl") == 0) ReadInternational(true);
+    if (HighContrast::Refresh()) RedrawWindow(handle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void MainWindow::TrackingLimits(MINMAXINFO& limits) const {

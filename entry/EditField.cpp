@@ -1,6 +1,7 @@
 #include "entry/EditField.h"
 
 #include "framework/AppContext.h"
+#include "framework/NamedAccessible.h"
 #include "framework/ScaledSystemFont.h"
 
 EditField* ActiveEditField = nullptr;
@@ -47,7 +48,16 @@ LRESULT EditField::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         BeginEdit();
         return result;
     }
-    case WM_CHAR:
+    case WM_GETOBJECT:
+        if (accessibleName)
+            if (LRESULT answer = NamedAccessible::Answer(handle, wParam, lParam, {accessibleName})) return answer;
+        return PassOn(message, wParam, lParam);
+    case WM_SETTEXT: {
+        const LRESULT result = PassOn(message, wParam, lParam);
+        if (accessibleName) AccessibleObject::Raise(EVENT_OBJECT_VALUECHANGE, handle, CHILDID_SELF);
+        return result;
+    }
+    case WM_CHAR: {
         if (wParam == '\r') {
             EndEdit(true, '\r', lParam);
             return 0;
@@ -56,7 +66,10 @@ LRESULT EditField::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             EndEdit(false, 27, lParam);
             return 0;
         }
-        return PassOn(message, wParam, lParam);
+        const LRESULT result = PassOn(message, wParam, lParam);
+        if (accessibleName && handle) AccessibleObject::Raise(EVENT_OBJECT_VALUECHANGE, handle, CHILDID_SELF);
+        return result;
+    }
     default:
         return PassOn(message, wParam, lParam);
     }

@@ -17,7 +17,9 @@ public:
     explicit EditField(int fieldKind) : kind(fieldKind) {}
 
     // Destroy, WM_SETFOCUS (begins in-place editing), Enter and Esc; the rest
-    // goes to the control's own procedure.
+    // goes to the control's own procedure. With an accessible name, the
+    // control's accessible object says it (WM_GETOBJECT), and a change of
+    // its text (set, or typed) raises EVENT_OBJECT_VALUECHANGE.
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     // Names only: no class of this name is registered.
     const char* ClassName() override { return "PXEditWin"; }
@@ -38,6 +40,8 @@ public:
     void BeginEdit();
     bool Editing() const { return editing; }
     int Kind() const { return kind; }
+    // What a screen reader calls the field; null: the control's own answer.
+    const char* accessibleName = nullptr;
 
 protected:
     // Hands a message to the control's own window procedure.

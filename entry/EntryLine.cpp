@@ -9,6 +9,7 @@
 
 EntryLine::EntryLine(const WindowBase& owner) : Component(nullptr, 0), edit(0.0), mainWindow(owner) {
     visible = true;
+    edit.accessibleName = "Entry";
 }
 
 EntryLine::~EntryLine() { EntryLine::Destroy(); }

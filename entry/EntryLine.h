@@ -3,7 +3,8 @@
 // lower panels. A black frame (its outermost window) holds a borderless edit
 // control 2 dialog units inside it, which shows the entry's NumberField and
 // can be edited in place. Always visible; no setting or menu command of its
-// own. It also keeps the AutoDec setting and its menu check mark.
+// own. It also keeps the AutoDec setting and its menu check mark. A screen
+// reader hears it as "Entry", its value the number it shows.
 #include "base/Component.h"
 #include "entry/NumberEditField.h"
 

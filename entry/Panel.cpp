@@ -2,12 +2,16 @@
 
 #include <vector>
 
+#include "entry/KeyboardFocus.h"
 #include "entry/PanelButtonTip.h"
 #include "framework/AppContext.h"
 #include "framework/DialogControls.h"
+#include "framework/NamedAccessible.h"
 #include "framework/ScaleDialogUnits.h"
 #include "framework/ScaledSystemFont.h"
 #include "resources/ids.h"
+
+HWND KeyboardFocusButton = nullptr;
 
 namespace {
 // The main window's accelerator table, whose keys the tips name.
@@ -39,8 +43,23 @@ WindowRef Panel::CreateAt(const char* templateName, int heightUnits, int top) {
     if (HFONT font = ScaledSystemFont::Handle()) PlaceDialogControls(Dialog(), templateName, font);
     Locate();
     Move(top);
-    if (Component::handle) ShowWindow(Dialog(), SW_SHOW);
+    if (Component::handle) {
+        NameButtons();
+        ShowWindow(Dialog(), SW_SHOW);
+    }
     return Component::handle;
+}
+
+void Panel::NameButtons() {
+    const std::vector<AcceleratorKey> accelerators = ProgramAccelerators();
+    for (HWND control = GetWindow(Dialog(), GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+        if (!IsButton(control)) continue;
+        char caption[32] = "";
+        GetWindowTextA(control, caption, sizeof caption);
+        const auto code = static_cast<std::uint16_t>(GetDlgCtrlID(control));
+        NamedAccessible::Give(control, {PanelButtonName(caption, code, accelerators),
+                                        PanelButtonTip(caption, code, accelerators), true});
+    }
 }
 
 void Panel::Locate() {
@@ -62,21 +81,27 @@ void Panel::Destroy() {
     Component::handle = 0;
 }
 
-LRESULT Panel::HandleMessage(UINT message, WPARAM wParam, LPARAM) {
+LRESULT Panel::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_SETCURSOR && !tips.Exists()) MakeTips();
     if (message != WM_COMMAND) return 0;
+    const auto sender = reinterpret_cast<HWND>(lParam);
+    const bool fromKeyboard = sender && sender == KeyboardFocusButton && GetFocus() == sender;
     const LRESULT result = SendMessageA(mainWindow.handle, WM_COMMAND, IDM_KEY_CODE, LOWORD(wParam));
-    SetFocus(mainWindow.handle);
+    if (!fromKeyboard) {
+        KeyboardFocusButton = nullptr;
+        SetFocus(mainWindow.handle);
+    }
     return result;
 }
 
 bool Panel::Flash(int id) {
     HWND button = Dialog() ? GetDlgItem(Dialog(), id) : nullptr;
     if (!button) return false;
+    const HWND before = GetFocus();
     SendMessageA(button, BM_SETSTATE, TRUE, 0);
     SetFocus(button);
     SendMessageA(button, BM_SETSTATE, FALSE, 0);
-    SetFocus(mainWindow.handle);
+    SetFocus(before && before == KeyboardFocusButton ? before : mainWindow.handle);
     return true;
 }
 

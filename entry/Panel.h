@@ -3,9 +3,11 @@
 // its own template, 108 dialog units wide at x = 4. A button's control id is
 // the key code it stands for: a click sends that code into the main window's
 // key path (WM_COMMAND 2000) and the keyboard focus goes straight back to the
-// main window. Typing a key makes the matching button flash. Each button has
+// main window, except from a button that Tab brought the focus to
+// (KeyboardFocusButton), which keeps it. Typing a key makes the matching button flash. Each button has
 // a tooltip with its name and its keys (see PanelButtonTip), made when the
-// mouse first comes over the panel.
+// mouse first comes over the panel, and an accessible name that says the
+// same to a screen reader (PanelButtonName).
 #include "base/Component.h"
 #include "framework/Subwindow.h"
 #include "framework/ToolTip.h"
@@ -22,12 +24,14 @@ public:
     // Destroys the dialog while it exists.
     void Destroy() override;
     // Any WM_COMMAND: the control id as a key code to the main window, the
-    // focus back to the main window, and the main window's answer. The first
+    // focus back to the main window (unless the keyboard's focus is on the
+    // button), and the main window's answer. The first
     // WM_SETCURSOR makes the buttons' tooltips. Anything else: 0.
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // Draws the button `id` pressed and released once; false when the panel is
-    // not shown or has no such button.
+    // not shown or has no such button. The focus then goes to the main window,
+    // or back to the button that the keyboard's focus is on.
     bool Flash(int id);
     // After a change of the dialog base units: lays the shown dialog's
     // controls out again in the new units and font and takes the panel's new
@@ -47,6 +51,8 @@ private:
     void Locate();
 
     void MakeTips();
+    // Gives each button the accessible name and description of its tip.
+    void NameButtons();
 
     const WindowBase& mainWindow;
     // The template and height of the dialog last made.

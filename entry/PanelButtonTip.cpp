@@ -113,13 +113,34 @@ std::vector<std::string> PanelButtonKeys(std::uint16_t code, const std::vector<A
     return keys;
 }
 
-std::string PanelButtonTip(const char* caption, std::uint16_t code, const std::vector<AcceleratorKey>& accelerators) {
-    std::string tip;
+namespace {
+std::string CaptionText(const char* caption) {
+    std::string text;
     for (const char* at = caption ? caption : ""; *at; ++at)
-        if (*at != '&') tip += *at;
-    if (const Meaning* meaning = MeaningOf(code)) tip += std::string(": ") + meaning->text;
+        if (*at != '&') text += *at;
+    return text;
+}
+
+// " (key or key)", or nothing without keys.
+std::string KeysText(std::uint16_t code, const std::vector<AcceleratorKey>& accelerators) {
+    std::string text;
     const std::vector<std::string> keys = PanelButtonKeys(code, accelerators);
-    for (std::size_t i = 0; i < keys.size(); ++i) tip += (i == 0 ? " (" : " or ") + keys[i];
-    if (!keys.empty()) tip += ")";
-    return tip;
+    for (std::size_t i = 0; i < keys.size(); ++i) text += (i == 0 ? " (" : " or ") + keys[i];
+    if (!keys.empty()) text += ")";
+    return text;
+}
+}  // namespace
+
+std::string PanelButtonTip(const char* caption, std::uint16_t code, const std::vector<AcceleratorKey>& accelerators) {
+    std::string tip = CaptionText(caption);
+    if (const Meaning* meaning = MeaningOf(code)) tip += std::string(": ") + meaning->text;
+    return tip + KeysText(code, accelerators);
+}
+
+std::string PanelButtonName(const char* caption, std::uint16_t code, const std::vector<AcceleratorKey>& accelerators) {
+    const Meaning* meaning = MeaningOf(code);
+    if (!meaning || (code >= '0' && code <= '9')) return CaptionText(caption);
+    std::string name = meaning->text;
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name + KeysText(code, accelerators);
 }

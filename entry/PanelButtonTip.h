@@ -29,3 +29,8 @@ std::vector<std::string> PanelButtonKeys(std::uint16_t code, const std::vector<A
 // "caption: what it does (key or key)"; without a known meaning or without
 // keys that part is left out.
 std::string PanelButtonTip(const char* caption, std::uint16_t code, const std::vector<AcceleratorKey>& accelerators);
+
+// The button's accessible name, what a screen reader says for it: what it
+// does, capitalised, and its keys, "Store in memory (S)", "Multiply (x or *)";
+// a digit is its caption, and so is a button without a known meaning.
+std::string PanelButtonName(const char* caption, std::uint16_t code, const std::vector<AcceleratorKey>& accelerators);

@@ -5,6 +5,7 @@
 #include "base/AppGlobals.h"
 #include "base/SyntaxGlobals.h"
 #include "framework/DpiScale.h"
+#include "framework/HighContrast.h"
 #include "framework/ScaleDialogUnits.h"
 #include "framework/ScaledSystemFont.h"
 #include "framework/ScreenDpi.h"
@@ -39,7 +40,10 @@ void DrawTapeLine(HDC context, const RECT& rectangle, const TapeLine& line, bool
     if (fill) ExtTextOutA(context, 0, 0, ETO_OPAQUE, &rectangle, "", 0, nullptr);
     if (!ShowsNumber(line)) return;
 
-    const TapeInk ink = InkFor(line, RedNegs, SyntaxId == SyntaxIds::AddingMachine);
+    // On screen (the list box fills) high contrast keeps to the system's
+    // colours; the printed tape keeps its inks.
+    const TapeInk ink = fill && HighContrast::On() ? TapeInk::Unchanged
+                                                   : InkFor(line, RedNegs, SyntaxId == SyntaxIds::AddingMachine);
     const COLORREF previousColour = ink == TapeInk::Unchanged ? 0 : SetTextColor(context, InkColour(ink));
     const UINT previousAlign = GetTextAlign(context);
     const TapeColumns columns = ColumnsFor(rectangle.right, TapeDrawMetrics.operatorWidth);

@@ -22,7 +22,8 @@ void MeasureTapeLines();
 // Draws `line` with its top at the rectangle's top and its operator column
 // ending at the rectangle's right; with `fill`, the rectangle's background is
 // filled with the background colour first. Negatives are red when RedNegs is
-// on; number-only lines are dark yellow.
+// on; number-only lines are dark yellow; neither in the list box while high
+// contrast is on.
 void DrawTapeLine(HDC context, const RECT& rectangle, const TapeLine& line, bool fill);
 
 // The part of the line's rectangle a note takes: from its left to one

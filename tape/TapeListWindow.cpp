@@ -1,39 +1,103 @@
 #include "tape/TapeListWindow.h"
 
+#include <algorithm>
+
 #include "resources/ids.h"
 
 namespace {
-const char ObjectProperty[] = "PXTapeListWindow";
+// The wrapper of a list box, found from the list box's procedure.
+constexpr char WrapperProperty[] = "PellixTapeList";
 }  // namespace
 
-void TapeListWindow::SetWindow(HWND window) {
+TapeListWindow::~TapeListWindow() { LetGoOfSpeech(); }
+
+void TapeListWindow::LetGoOfSpeech() {
+    if (speech) speech->Disconnect();
+    speech.Reset();
+}
+
+void TapeListWindow::SetWindow(HWND window, const Tape* tape) {
+    LetGoOfSpeech();
+    if (box) RemovePropA(box, WrapperProperty);
     box = window;
+    lines = tape;
+    heardCaret = -1;
+    heardSelected = 0;
+    heardSelectedCaret = -1;
     hovered = -1;
     if (!box) return;
-    SetPropA(box, ObjectProperty, this);
     // The list box's own procedure is kept in its user data, which the list
     // box class does not use.
     const LONG_PTR own = SetWindowLongPtrA(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ListProcedure));
     SetWindowLongPtrA(box, GWLP_USERDATA, own);
+    SetPropA(box, WrapperProperty, this);
 }
 
 LRESULT CALLBACK TapeListWindow::ListProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     const auto own = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    auto* wrapper = static_cast<TapeListWindow*>(GetPropA(window, WrapperProperty));
+    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT && wrapper && wrapper->lines) {
+        if (!wrapper->speech) wrapper->speech.Reset(new TapeAccessible(*wrapper->lines, window));
+        if (LRESULT answer = AccessibleObject::Answer(wParam, wrapper->speech.Get())) return answer;
+    }
     const LRESULT result = CallWindowProcA(own, window, message, wParam, lParam);
     if (message == WM_SIZE) InvalidateRect(window, nullptr, TRUE);
-    if (message == WM_MOUSEMOVE) {
-        auto* self = static_cast<TapeListWindow*>(GetPropA(window, ObjectProperty));
-        const LRESULT at = CallWindowProcA(own, window, LB_ITEMFROMPOINT, 0, lParam);
-        const int index = HIWORD(at) ? -1 : static_cast<int>(LOWORD(at));
-        if (self && self->hover && index != self->hovered) {
-            self->hovered = index;
-            self->hover(index);
-        }
-    }
-    if (message == WM_NCDESTROY) RemovePropA(window, ObjectProperty);
+    if (message == WM_MOUSEMOVE && wrapper) wrapper->ReportHover(CallWindowProcA(own, window, LB_ITEMFROMPOINT, 0, lParam));
     if (message == WM_SETFOCUS && CallWindowProcA(own, window, LB_GETCOUNT, 0, 0) == 0)
         PostMessageA(GetParent(window), WM_COMMAND, IDM_FOCUS_MAIN, 0);
+    if (wrapper && wrapper->box == window) wrapper->RaiseEvents(message, wParam, result);
     return result;
+}
+
+void TapeListWindow::ReportHover(LRESULT itemFromPoint) {
+    const int index = HIWORD(itemFromPoint) ? -1 : static_cast<int>(LOWORD(itemFromPoint));
+    if (hover && index != hovered) {
+        hovered = index;
+        hover(index);
+    }
+}
+
+void TapeListWindow::RaiseEvents(UINT message, WPARAM wParam, LRESULT result) {
+    switch (message) {
+    case LB_ADDSTRING:
+    case LB_INSERTSTRING:
+        if (result >= 0) AccessibleObject::Raise(EVENT_OBJECT_CREATE, box, static_cast<LONG>(result) + 1);
+        return;
+    case LB_DELETESTRING:
+        if (result >= 0) AccessibleObject::Raise(EVENT_OBJECT_DESTROY, box, static_cast<LONG>(wParam) + 1);
+        return;
+    case LB_RESETCONTENT:
+        AccessibleObject::Raise(EVENT_OBJECT_REORDER, box, CHILDID_SELF);
+        return;
+    case WM_SETFOCUS:
+        heardCaret = -1;
+        break;
+    case WM_KEYDOWN:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP:
+    case WM_MOUSEMOVE:
+    case LB_SETSEL:
+    case LB_SETCARETINDEX:
+    case LB_SELITEMRANGE:
+        break;
+    default:
+        return;
+    }
+    const int caret = CaretIndex();
+    const int selected = SelectedCount();
+    const bool caretSelected = caret >= 0 && Send(LB_GETSEL, static_cast<WPARAM>(caret)) > 0;
+    // The selection changed when its size did, or when it moved with the
+    // caret (an arrow key selects the next line alone).
+    if (selected != heardSelected || (caretSelected && caret != heardSelectedCaret)) {
+        heardSelected = selected;
+        heardSelectedCaret = caretSelected ? caret : -1;
+        AccessibleObject::Raise(EVENT_OBJECT_SELECTIONWITHIN, box, CHILDID_SELF);
+        if (selected == 1 && caretSelected) AccessibleObject::Raise(EVENT_OBJECT_SELECTION, box, caret + 1);
+    }
+    if (GetFocus() == box && caret != heardCaret && caret >= 0 && caret < Count()) {
+        heardCaret = caret;
+        AccessibleObject::Raise(EVENT_OBJECT_FOCUS, box, caret + 1);
+    }
 }
 
 LRESULT TapeListWindow::Send(UINT message, WPARAM wParam, LPARAM lParam) const {
@@ -86,6 +150,15 @@ void TapeListWindow::SetRedraw(bool on) { Send(WM_SETREDRAW, on ? TRUE : FALSE);
 void TapeListWindow::Repaint() {
     InvalidateRect(box, nullptr, TRUE);
     UpdateWindow(box);
+    // A repaint follows every change of the lines' numbers (a recalculation,
+    // a new format): the lines in view may read differently now.
+    RECT client{};
+    GetClientRect(box, &client);
+    const LRESULT itemHeight = Send(LB_GETITEMHEIGHT);
+    if (itemHeight <= 0) return;
+    const int top = TopIndex();
+    const int end = std::min(Count(), top + static_cast<int>(client.bottom / itemHeight) + 1);
+    for (int index = top; index < end; ++index) AccessibleObject::Raise(EVENT_OBJECT_NAMECHANGE, box, index + 1);
 }
 
 void TapeListWindow::Focus() { SetFocus(box); }

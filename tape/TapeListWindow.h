@@ -6,15 +6,27 @@
 // that receives the focus hands it back to the main window (WM_COMMAND 2001),
 // as it has no line to draw a focus on. The mouse moving onto another line is
 // reported (OnHover), for the tip of a note too long for its line.
+//
+// A screen reader reads the list box through the tape's accessible object
+// (tape/TapeAccessible.h), and hears of its changes by the WinEvents the list
+// box raises with a line's child id (its index + 1): a line added (object
+// created) or removed (destroyed), the caret line while the list box has the
+// focus (focus, the arrow keys included), a change of selection, and the
+// lines in view renamed at each repaint (their numbers may have changed).
 #include <functional>
 
+#include "framework/ComReference.h"
 #include "framework/Win32.h"
+#include "tape/TapeAccessible.h"
 #include "tape/TapeListBox.h"
+
+class Tape;
 
 class TapeListWindow final : public TapeListBox {
 public:
-    // Takes `window` (0: none) as the list box.
-    void SetWindow(HWND window);
+    ~TapeListWindow();
+    // Takes `window` (0: none) as the list box, whose lines `tape` holds.
+    void SetWindow(HWND window, const Tape* tape);
     // Called with the index of the line the mouse moves onto (-1: none),
     // once per line it enters.
     void OnHover(std::function<void(int)> handler) { hover = std::move(handler); }
@@ -42,8 +54,21 @@ public:
 private:
     static LRESULT CALLBACK ListProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    // After `message` was handled: the WinEvents for what it changed.
+    void RaiseEvents(UINT message, WPARAM wParam, LRESULT result);
+    void LetGoOfSpeech();
+    void ReportHover(LRESULT itemFromPoint);
 
     HWND box = nullptr;
     std::function<void(int)> hover;
     int hovered = -1;
+    // The accessible object made for the list box, empty until a client
+    // asks.
+    ComReference<TapeAccessible> speech;
+    const Tape* lines = nullptr;
+    // The caret, the number of selected lines and the selected caret line
+    // (-1: none) that the clients last heard of.
+    int heardCaret = -1;
+    int heardSelected = 0;
+    int heardSelectedCaret = -1;
 };

@@ -50,7 +50,7 @@ WindowRef TapeView::Create(int top) {
                              nullptr);
     if (!box) return 0;
     ScaledSystemFont::GiveTo(box);
-    listWindow.SetWindow(box);
+    listWindow.SetWindow(box, this);
     listWindow.OnHover([this](int index) { ShowNoteTip(index); });
     AttachListBox(&listWindow);
     FillListBox();
@@ -84,7 +84,7 @@ void TapeView::Destroy() {
     AttachListBox(nullptr);
     noteTip.Destroy();
     Component::Destroy();
-    listWindow.SetWindow(nullptr);
+    listWindow.SetWindow(nullptr, nullptr);
 }
 
 int TapeView::FitToHeight(int available) { return FitTapeToHeight(*this, available, Frame()); }
@@ -128,6 +128,13 @@ void TapeView::DrawItem(const DRAWITEMSTRUCT& item) {
                 DrawTapeNote(item.hDC, rectangle, *line, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_HIGHLIGHT));
         }
     }
+    // The caret line's focus rectangle: drawn on a repainted line that has
+    // the focus, and, as it is drawn by inverting, drawn once more to take it
+    // away when the focus alone changes.
+    const bool repainted = (item.itemAction & (ODA_DRAWENTIRE | ODA_SELECT)) != 0;
+    const bool cuesShown = (item.itemState & ODS_NOFOCUSRECT) == 0;
+    if (cuesShown && (repainted ? (item.itemState & ODS_FOCUS) != 0 : (item.itemAction & ODA_FOCUS) != 0))
+        DrawFocusRect(item.hDC, &item.rcItem);
     if (item.itemAction & ODA_SELECT) {
         if (selected)
             host.SetSelectionFlag(true);
@@ -219,12 +226,14 @@ void TapeView::OpenEditor(TapeLine& line, const RECT& item, bool onOperator) {
         place.right = place.left + m.operatorWidth;
         const char text[3] = {line.prefix, line.symbol, '\0'};
         auto field = std::make_unique<OperatorField>(text, line.op, MainHandle());
+        field->accessibleName = "Operator";
         control = field->Create(listWindow.Handle(), place, ES_CENTER);
         editor = std::move(field);
     } else {
         place.left = item.left + m.margin;
         place.right = item.right - (m.margin + m.operatorWidth - 1);
         auto field = std::make_unique<LineNumberField>(line, MainHandle());
+        field->accessibleName = "Number";
         control = field->Create(listWindow.Handle(), place, ES_RIGHT);
         editor = std::move(field);
     }

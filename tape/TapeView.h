@@ -2,7 +2,8 @@
 // The tape as the user sees it: an owner-drawn list box (control 160) at the
 // top of the main window, one item per line, with extended selection, the
 // tape-line menu on the right button and in-place editing of a line's number
-// or operator in a small edit control laid over the line. The main window
+// or operator in a small edit control laid over the line (which a screen
+// reader hears as "Number" or "Operator"). The main window
 // routes the list box's messages and the tape commands here.
 #include <string>
 
@@ -42,7 +43,8 @@ public:
     // ---- Messages the main window passes on ---------------------------------
     // WM_MEASUREITEM for control 160.
     void MeasureItem(MEASUREITEMSTRUCT& item);
-    // WM_DRAWITEM for control 160. A line drawn selected while another one
+    // WM_DRAWITEM for control 160, with the focus rectangle on the caret line
+    // while the list box has the focus. A line drawn selected while another one
     // is edited has the edit taken after the painting (IDM_TAKE_LINE_EDIT is
     // posted): painting itself never ends an edit nor recalculates.
     void DrawItem(const DRAWITEMSTRUCT& item);

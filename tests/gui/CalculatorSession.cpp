@@ -177,6 +177,14 @@ void Session::PressKey(WORD virtualKey, bool alt) const {
     harness::Sync(main_);
 }
 
+void Session::PressShifted(WORD virtualKey) const {
+    const harness::ProgramProbe probe(main_);
+    SetForegroundWindow(main_);
+    harness::Sync(main_);
+    probe.SendInputAndWait(Keys({{VK_SHIFT, false}, {virtualKey, false}, {virtualKey, true}, {VK_SHIFT, true}}));
+    harness::Sync(main_);
+}
+
 void Session::WaitForPainted() const {
     const harness::ProgramProbe probe(main_);
     probe.WaitForPosted();

@@ -65,6 +65,8 @@ public:
     // Both return once the program has handled the input.
     void MouseClick(HWND window, POINT at, bool right = false, int clicks = 1) const;
     void PressKey(WORD virtualKey, bool alt = false) const;
+    // The key with Shift held (Shift+Tab).
+    void PressShifted(WORD virtualKey) const;
 
     // Waits until the program has handled what was posted to it and its
     // windows' drawing of it is on the screen.

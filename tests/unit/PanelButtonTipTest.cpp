@@ -45,4 +45,23 @@ TEST(PanelButtonTip, NamesTheButtonWhatItDoesAndEveryKeyThatDoesTheSame) {
     for (const Case& c : cases) EXPECT_EQ(PanelButtonTip(c.caption, c.code, Accelerators), c.tip) << c.caption;
 }
 
+TEST(PanelButtonTip, AccessibleNamesSayWhatTheButtonDoesNotItsFace) {
+    struct Case {
+        const char* caption;
+        std::uint16_t code;
+        const char* name;
+    } cases[] = {
+        {"<-", IDC_PAD_BACKSPACE, "Remove the last digit typed (Backspace)"},
+        {"x", 'x', "Multiply (x or *)"},
+        {"+/-", '~', "Change the sign (~)"},
+        {"MS", 'S', "Store in memory (S)"},
+        {"Ave", 'a', "Average of the selected tape lines (a)"},
+        {"Tan", IDC_TRIG_TAN, "Tangent"},
+        // Digits say themselves; an unknown button keeps its face.
+        {"7", '7', "7"},
+        {"&?", 1010, "?"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PanelButtonName(c.caption, c.code, Accelerators), c.name) << c.caption;
+}
+
 }  // namespace

@@ -25,6 +25,12 @@
 // lParam: the window receives WM_DPICHANGED as the system sends it when the
 // window moves to a monitor of that DPI, with the window's rectangle scaled
 // from its top-left corner as the suggested one.
+// "PellixHighContrastProbe", sent with wParam 1 (on) or 0 (off): the
+// program's system colours become a high contrast scheme's, white on black,
+// and its own calls of SystemParametersInfoA answer SPI_GETHIGHCONTRAST
+// with high contrast on from then on (Wine's answer is always off), or, with
+// 0, are the system's again; and the window receives WM_SETTINGCHANGE as the
+// system sends it when the user switches high contrast.
 // RefuseMainWindowHook is installed for every thread instead: see there.
 #include <windows.h>
 
@@ -96,6 +102,77 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK DpiProbeHook(int code, WPARAM 
         suggested.right = suggested.left + MulDiv(suggested.right - suggested.left, dpi, present);
         suggested.bottom = suggested.top + MulDiv(suggested.bottom - suggested.top, dpi, present);
         SendMessageA(call->hwnd, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+namespace {
+bool highContrast = false;
+decltype(&SystemParametersInfoA) systemParameters = nullptr;
+
+BOOL WINAPI ParametersWithHighContrast(UINT action, UINT size, void* data, UINT flags) {
+    if (action != SPI_GETHIGHCONTRAST || !data) return systemParameters(action, size, data, flags);
+    auto* setting = static_cast<HIGHCONTRASTA*>(data);
+    setting->dwFlags = highContrast ? HCF_HIGHCONTRASTON | HCF_AVAILABLE : HCF_AVAILABLE;
+    setting->lpszDefaultScheme = nullptr;
+    return TRUE;
+}
+
+// Points the program's import of SystemParametersInfoA from `from` to `to`.
+void Redirect(ULONG_PTR from, ULONG_PTR to) {
+    auto* base = reinterpret_cast<unsigned char*>(GetModuleHandleA(nullptr));
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    for (auto* library = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress);
+         imports.VirtualAddress && library->Name; ++library) {
+        for (auto* slot = reinterpret_cast<IMAGE_THUNK_DATA*>(base + library->FirstThunk); slot->u1.Function; ++slot) {
+            if (slot->u1.Function != from) continue;
+            DWORD protection = 0;
+            VirtualProtect(&slot->u1.Function, sizeof slot->u1.Function, PAGE_READWRITE, &protection);
+            slot->u1.Function = to;
+            VirtualProtect(&slot->u1.Function, sizeof slot->u1.Function, protection, &protection);
+        }
+    }
+}
+
+// The system colours of a high contrast scheme, white on black.
+constexpr int SchemeCount = 6;
+constexpr int SchemeElements[SchemeCount] = {COLOR_WINDOW,  COLOR_WINDOWTEXT, COLOR_BTNFACE,
+                                             COLOR_BTNTEXT, COLOR_HIGHLIGHT,  COLOR_HIGHLIGHTTEXT};
+constexpr COLORREF SchemeColours[SchemeCount] = {RGB(0, 0, 0),       RGB(255, 255, 255), RGB(0, 0, 0),
+                                                 RGB(255, 255, 255), RGB(0, 255, 255),  RGB(0, 0, 0)};
+COLORREF savedColours[SchemeCount] = {};
+
+// On: the program asks the function above, and the scheme's colours are the
+// system's (Wine keeps them for each process). Off: the system's answer and
+// colours again, so that the library may be unloaded.
+void AnswerHighContrast(bool on) {
+    if (!systemParameters)
+        systemParameters = reinterpret_cast<decltype(&SystemParametersInfoA)>(
+            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("user32.dll"), "SystemParametersInfoA")));
+    const auto system = reinterpret_cast<ULONG_PTR>(systemParameters);
+    const auto ours = reinterpret_cast<ULONG_PTR>(&ParametersWithHighContrast);
+    if (on && !highContrast) {
+        for (int i = 0; i < SchemeCount; ++i) savedColours[i] = GetSysColor(SchemeElements[i]);
+        SetSysColors(SchemeCount, SchemeElements, SchemeColours);
+        Redirect(system, ours);
+    } else if (!on && highContrast) {
+        Redirect(ours, system);
+        SetSysColors(SchemeCount, SchemeElements, savedColours);
+    }
+    highContrast = on;
+}
+}  // namespace
+
+extern "C" __declspec(dllexport) LRESULT CALLBACK HighContrastProbeHook(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code >= 0 && call->message == RegisterWindowMessageA("PellixHighContrastProbe")) {
+        // Asked before the program answers the change, and the system's
+        // answer again after it (Wine's: off).
+        const bool on = call->wParam != 0;
+        AnswerHighContrast(on);
+        SendMessageA(call->hwnd, WM_SETTINGCHANGE, SPI_SETHIGHCONTRAST, 0);
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
