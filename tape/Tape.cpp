@@ -60,15 +60,21 @@ bool Tape::Append(std::unique_ptr<TapeLine> line) {
         afterTotal = false;
         if (line->symbol != ' ') Append(SeparatorLine());
     }
-    if (Count() >= TapeCapacity) DropFirstLine();
+    const bool full = Count() >= TapeCapacity;
+    TapeListBox* box = LiveListBox();
+    // A full tape keeps its count of items, so the list box's scroll bar
+    // stays as it is: with redrawing off meanwhile, it is not drawn again.
+    if (full && box) box->SetRedraw(false);
+    if (full) DropFirstLine();
     const LineId id = IdOf(line.get());
     const bool total = line->symbol == 'T';
     Place(lines.end(), std::move(line));
     file.modified = 1;
     if (batchDepth) batchAppended = true;
-    if (TapeListBox* box = LiveListBox()) {
+    if (box) {
         box->AddItem(id);
         ShowNewestLines();
+        if (full) box->SetRedraw(true);
     }
     if (total) afterTotal = true;
     return true;
@@ -78,21 +84,25 @@ bool Tape::Insert(std::unique_ptr<TapeLine> line) {
     const LineList::iterator before = FindPosition(FirstSelected());
     if (before == lines.end()) return Append(std::move(line));
 
-    if (Count() >= TapeCapacity) {
-        if (before == lines.begin()) {
-            CurrentNotice().Show(host.MainWindow(), "Cannot insert line before first entry because tape is full.",
-                                 "Warning", NoticeStyle::IconWarning);
-            return false;
-        }
-        DropFirstLine();
+    const bool full = Count() >= TapeCapacity;
+    if (full && before == lines.begin()) {
+        CurrentNotice().Show(host.MainWindow(), "Cannot insert line before first entry because tape is full.",
+                             "Warning", NoticeStyle::IconWarning);
+        return false;
     }
+    TapeListBox* box = LiveListBox();
+    if (full && box) box->SetRedraw(false);
+    if (full) DropFirstLine();
     TapeLine* added = line.get();
     Place(before, std::move(line));
     // A mark whose line has gone still stands: recalculation then starts at
     // the first line, which covers it.
     if (!firstInserted && !firstInsertedGone) firstInserted = added;
     file.modified = 1;
-    if (TapeListBox* box = LiveListBox()) box->InsertItem(IndexOf(added), IdOf(added));
+    if (box) {
+        box->InsertItem(IndexOf(added), IdOf(added));
+        if (full) box->SetRedraw(true);
+    }
     return true;
 }
 
@@ -149,11 +159,7 @@ void Tape::DeleteAll() {
 
 void Tape::DropFirstLine() {
     Erase(lines.begin());
-    if (TapeListBox* box = LiveListBox()) {
-        box->SetRedraw(false);
-        box->DeleteItem(0);
-        box->SetRedraw(true);
-    }
+    if (TapeListBox* box = LiveListBox()) box->DeleteItem(0);
 }
 
 // Every removal goes through here, so nothing keeps a reference to a line that

@@ -231,6 +231,7 @@ public:
     int lastClickX = 0;    // x of the last left press in a child of the main window
 
 private:
+    // Removes the first line and its list box item (redrawing as it is).
     void DropFirstLine();
     LineList::iterator Erase(LineList::iterator at);
     void Place(LineList::iterator before, std::unique_ptr<TapeLine> line);

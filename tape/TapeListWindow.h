@@ -5,6 +5,14 @@
 // goes), since the lines are drawn against its right edge. An empty list box
 // that receives the focus hands it back to the main window (WM_COMMAND 2001),
 // as it has no line to draw a focus on.
+//
+// Redrawing off hides the list box by its style alone (as WM_SETREDRAW does
+// for a plain window), so that the list box keeps its scroll bar's range and
+// position up to date at every change without drawing it. Under Wine the
+// scroll bar's drawing is the dear part of a change of the count of items
+// (4 to 9 ms on a loaded machine, against under 1 ms for 25 owner-drawn
+// lines): it is drawn again when redrawing comes back on only when its
+// thumb or arrows moved.
 #include "framework/Win32.h"
 #include "tape/TapeListBox.h"
 
@@ -36,5 +44,10 @@ private:
     static LRESULT CALLBACK ListProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
 
+    // The scroll bar's parts as drawn when redrawing went off.
+    static bool SameScrollBar(const SCROLLBARINFO& a, const SCROLLBARINFO& b);
+
     HWND box = nullptr;
+    bool hidden = false;
+    SCROLLBARINFO drawnBar{};
 };
