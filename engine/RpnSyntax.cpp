@@ -61,8 +61,7 @@ double RpnSyntax::Apply(double x, std::uint16_t code) {
         stack.Push(x);
         return x;
     case '+': case '-': case 'x': case '/': {
-        Accumulate(stack.Pop(), '=');
-        const double r = Accumulate(x, code);
+        const double r = Combine(stack.Pop(), x, code);
         stack.Push(r);
         return r;
     }
@@ -89,6 +88,24 @@ double RpnSyntax::Apply(double x, std::uint16_t code) {
     default:
         CurrentNotice().Beep();
         return 0.0;
+    }
+}
+
+// The accumulator takes the stack operand, then meets x with the operator:
+// what Accumulate does for '=' and then for the operator, without a pending
+// function to collect operands for.
+double RpnSyntax::Combine(double operand, double x, std::uint16_t code) {
+    if (Live().pendingFunction != 0) {
+        Accumulate(operand, '=');
+        return Accumulate(x, code);
+    }
+    Number& accumulator = Live().accumulator;
+    accumulator.Set(operand);
+    switch (code) {
+    case '+': return accumulator.Add(x);
+    case '-': return accumulator.Subtract(x);
+    case 'x': return accumulator.Multiply(x);
+    default: return accumulator.Divide(x);
     }
 }
 
