@@ -127,15 +127,7 @@ bool RpnSyntax::EnterText(std::uint16_t source, double x, const char* text) {
 // the stack is left as it was for the operator itself.
 bool RpnSyntax::ReplayLine(TapeLine* line, double x, std::uint16_t code) {
     if (line && line->symbol == 'E' && line->prefix != ' ') {
-        if (replaying) {
-            // An empty stack has nothing to put back: pushing the 0 that Pop
-            // gives would grow the stack at every recalculation.
-            ValueStack& stack = Stack();
-            const bool hadOperand = stack.Size() > 0;
-            const double v = stack.Pop();
-            line->value.Set(stack.Top());
-            if (hadOperand) stack.Push(v);
-        }
+        if (replaying) line->value.Set(Stack().Beneath());
         return Input(line->op);
     }
     return Syntax::ReplayLine(line, x, code);

@@ -19,6 +19,8 @@ public:
     }
     // The top without removing it; 0 when empty.
     double Top() const { return values.empty() ? 0.0 : values.back(); }
+    // The value under the top without removing either; 0 when there is none.
+    double Beneath() const { return values.size() > 1 ? values[values.size() - 2] : 0.0; }
     std::size_t Size() const { return values.size(); }
 
 private:
