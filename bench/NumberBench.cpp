@@ -69,6 +69,7 @@ void NumberTextOfFreshValue(benchmark::State& state) {
         number.Set(Values()[i++ % kCount]);
         benchmark::DoNotOptimize(number.Text());
     }
+    state.SetLabel("goal: within 1.2 x ToCharsSignificant");
 }
 BENCHMARK(NumberTextOfFreshValue);
 

@@ -46,6 +46,7 @@ void BM_RecalculateFullTape(benchmark::State& state) {
         rig.tape.box.log.clear();
     }
     state.counters["lines"] = rig.tape.Count();
+    if (Workload<SyntaxType>::id == SyntaxIds::Rpn) state.SetLabel("goal: within 1.0 x the other two syntaxes");
 }
 BENCHMARK_TEMPLATE(BM_RecalculateFullTape, CalculatorSyntax);
 BENCHMARK_TEMPLATE(BM_RecalculateFullTape, AddingMachineSyntax);

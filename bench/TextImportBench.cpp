@@ -124,6 +124,7 @@ void ImportRounds(benchmark::State& state, EngineRig<SyntaxType>& rig) {
     state.counters["numbers"] = file.numbers;
     state.counters["lines"] = rig.tape.Count();
     state.counters["boxes"] = static_cast<double>(rig.notice.boxes.size());
+    state.SetLabel("goal: 30 ms");
 }
 
 template <class SyntaxType>

@@ -61,8 +61,7 @@ double RpnSyntax::Apply(double x, std::uint16_t code) {
         stack.Push(x);
         return x;
     case '+': case '-': case 'x': case '/': {
-        Accumulate(stack.Pop(), '=');
-        const double r = Accumulate(x, code);
+        const double r = Combine(stack.Pop(), x, code);
         stack.Push(r);
         return r;
     }
@@ -92,6 +91,24 @@ double RpnSyntax::Apply(double x, std::uint16_t code) {
     }
 }
 
+// The accumulator takes the stack operand, then meets x with the operator:
+// what Accumulate does for '=' and then for the operator, without a pending
+// function to collect operands for.
+double RpnSyntax::Combine(double operand, double x, std::uint16_t code) {
+    if (Live().pendingFunction != 0) {
+        Accumulate(operand, '=');
+        return Accumulate(x, code);
+    }
+    Number& accumulator = Live().accumulator;
+    accumulator.Set(operand);
+    switch (code) {
+    case '+': return accumulator.Add(x);
+    case '-': return accumulator.Subtract(x);
+    case 'x': return accumulator.Multiply(x);
+    default: return accumulator.Divide(x);
+    }
+}
+
 // An operator followed by 'E' is an operand line. A blank line ("\n") stays
 // a blank line whatever follows it in the text.
 bool RpnSyntax::EnterText(std::uint16_t source, double x, const char* text) {
@@ -110,15 +127,7 @@ bool RpnSyntax::EnterText(std::uint16_t source, double x, const char* text) {
 // the stack is left as it was for the operator itself.
 bool RpnSyntax::ReplayLine(TapeLine* line, double x, std::uint16_t code) {
     if (line && line->symbol == 'E' && line->prefix != ' ') {
-        if (replaying) {
-            // An empty stack has nothing to put back: pushing the 0 that Pop
-            // gives would grow the stack at every recalculation.
-            ValueStack& stack = Stack();
-            const bool hadOperand = stack.Size() > 0;
-            const double v = stack.Pop();
-            line->value.Set(stack.Top());
-            if (hadOperand) stack.Push(v);
-        }
+        if (replaying) line->value.Set(Stack().Beneath());
         return Input(line->op);
     }
     return Syntax::ReplayLine(line, x, code);

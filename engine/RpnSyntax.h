@@ -22,4 +22,6 @@ public:
 
 private:
     void OperatorStep(std::uint16_t code, bool function);
+    // The arithmetic operator `code` (+ - x /) on the stack operand and x.
+    double Combine(double operand, double x, std::uint16_t code);
 };

@@ -75,11 +75,17 @@ double Number::Add(double x) { return Set(WithoutCancellationNoise(value, value 
 
 double Number::Subtract(double x) { return Add(-x); }
 
+// A plain number's text is written straight into its own buffer, which is
+// made once with room for any of them: remaking a text then costs no
+// allocation and no copy.
 const char* Number::Text() const {
-    if (!textValid) {
-        text.Assign(GetFormat().Format(value, 1, true));
-        textValid = true;
+    if (textValid) return text.CStr();
+    textValid = true;
+    if (const NumberFormat* plain = std::get_if<NumberFormat>(&format)) {
+        if (text.Size() < TextRoom) text = SimpleString(SimpleString::Capacity{TextRoom});
+        if (plain->DisplayText(value, text.Buffer(), TextRoom) != 0) return text.CStr();
     }
+    text.Assign(GetFormat().Format(value, 1, true));
     return text.CStr();
 }
 

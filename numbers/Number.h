@@ -68,6 +68,8 @@ private:
     // allocation. It is owned all the same, lives as long as the Number and
     // is replaced only by SetFormat (and ReadNumber).
     using FormatObject = std::variant<NumberFormat, TimeFormat>;
+    // Bytes of the text buffer a plain number's text is written into.
+    static constexpr std::size_t TextRoom = 40;
     static FormatObject MakeFormat(UnitsCode family, UnitsCode code);
 
     mutable bool textValid = false;

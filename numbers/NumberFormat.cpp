@@ -24,6 +24,19 @@ bool HasPositiveExponent(const char* text, std::size_t length) {
 // Decimals as the formats use it: 0..4, or -1 for any other value.
 int EffectiveDecimals() { return Decimals >= 0 && Decimals <= 4 ? Decimals : -1; }
 
+// The bare magnitude of x as Format prints it in `mode`, into `out` (`size`
+// bytes, terminated); returns its length.
+std::size_t PrintMagnitude(char* out, std::size_t size, double x, int mode) {
+    const double magnitude = std::fabs(x);
+    std::size_t length = PrintSignificant(out, size - 1, magnitude, 14);
+    const int decimals = EffectiveDecimals();
+    // Exponent-form large numbers keep that form; tiny ones become fixed.
+    if (mode == 1 && decimals >= 0 && !HasPositiveExponent(out, length))
+        length = PrintFixed(out, size - 1, magnitude, decimals);
+    out[length] = '\0';
+    return length;
+}
+
 std::size_t CountChars(const char* text, int length) {
     if (length <= 0) return 0;
     const void* nul = std::memchr(text, '\0', static_cast<std::size_t>(length));
@@ -36,15 +49,14 @@ double NumberFormat::Convert(double x, UnitsCode) const { return x; }
 std::int16_t NumberFormat::MaxColons() const { return 0; }
 
 const char* NumberFormat::Format(double x, int mode, bool grouped) const {
-    const double magnitude = std::fabs(x);
-    std::size_t length = PrintSignificant(printed, sizeof printed - 1, magnitude, 14);
-    const int decimals = EffectiveDecimals();
-    // Exponent-form large numbers keep that form; tiny ones become fixed.
-    if (mode == 1 && decimals >= 0 && !HasPositiveExponent(printed, length)) {
-        length = PrintFixed(printed, sizeof printed - 1, magnitude, decimals);
-    }
-    printed[length] = '\0';
+    const std::size_t length = PrintMagnitude(printed, sizeof printed, x, mode);
     return grouped ? GroupDigits(printed, length, x < 0) : printed;
+}
+
+std::size_t NumberFormat::DisplayText(double x, char* out, std::size_t room) const {
+    char magnitude[sizeof printed];
+    const std::size_t length = PrintMagnitude(magnitude, sizeof magnitude, x, 1);
+    return GroupDigitsInto(out, room, magnitude, length, x < 0);
 }
 
 double NumberFormat::Parse(const char* text, int& length, bool localized) const {

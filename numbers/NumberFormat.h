@@ -2,6 +2,8 @@
 // The plain decimal format of a Number: prints with up to 14 significant
 // digits or the user's fixed decimals, grouped in the user's locale, and reads
 // such text back.
+#include <cstddef>
+
 #include "numbers/Units.h"
 
 class NumberFormat {
@@ -23,6 +25,10 @@ public:
     // separators are skipped, and a '+' or '-' not after 'e'/'E' ends the
     // number: `length` is then set to its index. Text without a number is 0.
     virtual double Parse(const char* text, int& length, bool localized) const;
+    // What NumberFormat::Format(x, 1, true) gives, written into `out`
+    // (`room` bytes with the terminator) rather than the shared buffer;
+    // returns its length, or 0 (nothing written) when it does not fit.
+    std::size_t DisplayText(double x, char* out, std::size_t room) const;
 
     UnitsCode Code() const { return code; }
 

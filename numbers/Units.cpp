@@ -43,6 +43,14 @@ std::string groupScratch;
 }  // namespace
 
 const char* GroupDigits(const char* text, std::size_t length, bool negative) {
+    // Room for a separator after every digit, the sign and the terminator.
+    groupScratch.resize(2 * length + 2);
+    groupScratch.resize(GroupDigitsInto(&groupScratch[0], groupScratch.size(), text, length, negative));
+    std::swap(groupResult, groupScratch);
+    return groupResult.c_str();
+}
+
+std::size_t GroupDigitsInto(char* out, std::size_t room, const char* text, std::size_t length, bool negative) {
     const void* nul = length ? std::memchr(text, '\0', length) : nullptr;
     if (nul) length = static_cast<std::size_t>(static_cast<const char*>(nul) - text);
     std::size_t integerLength = 0;
@@ -55,19 +63,20 @@ const char* GroupDigits(const char* text, std::size_t length, bool negative) {
     const char separator = ThousandsChar;
     const char decimal = DecimalChar ? DecimalChar : '.';
     const std::size_t separators = separator && integerLength > 3 ? (integerLength - 1) / 3 : 0;
-    groupScratch.resize((negative ? 1 : 0) + length + separators);
-    char* out = &groupScratch[0];
-    if (negative) *out++ = '-';
+    const std::size_t total = (negative ? 1 : 0) + length + separators;
+    if (total + 1 > room) return 0;
+    char* p = out;
+    if (negative) *p++ = '-';
     // One separator after each leading group, the first of 1..3 digits.
     std::size_t untilSeparator = integerLength % 3 ? integerLength % 3 : 3;
     for (std::size_t k = 0; k < integerLength; ++k) {
-        *out++ = text[k];
+        *p++ = text[k];
         if (--untilSeparator == 0) {
-            if (separators && k + 1 < integerLength) *out++ = separator;
+            if (separators && k + 1 < integerLength) *p++ = separator;
             untilSeparator = 3;
         }
     }
-    for (std::size_t k = integerLength; k < length; ++k) *out++ = text[k] == '.' ? decimal : text[k];
-    std::swap(groupResult, groupScratch);
-    return groupResult.c_str();
+    for (std::size_t k = integerLength; k < length; ++k) *p++ = text[k] == '.' ? decimal : text[k];
+    *p = '\0';
+    return total;
 }

@@ -31,3 +31,7 @@ int UnitWidth(UnitsCode code);
 // and lives in a buffer shared with the number formats: it stays valid until
 // the next GroupDigits or NumberFormat::Format call.
 const char* GroupDigits(const char* text, std::size_t length, bool negative);
+// The same display form written into `out` (`room` bytes with the
+// terminator); returns its length, or 0 (nothing written) when it does not
+// fit.
+std::size_t GroupDigitsInto(char* out, std::size_t room, const char* text, std::size_t length, bool negative);

@@ -71,7 +71,12 @@ bool Tape::Append(std::unique_ptr<TapeLine> line) {
             Append(std::move(blank));
         }
     }
-    if (Count() >= TapeCapacity) DropFirstLine();
+    const bool full = Count() >= TapeCapacity;
+    TapeListBox* box = LiveListBox();
+    // A full tape keeps its count of items, so the list box's scroll bar
+    // stays as it is: with redrawing off meanwhile, it is not drawn again.
+    if (full && box) box->SetRedraw(false);
+    if (full) DropFirstLine();
     const LineId id = IdOf(line.get());
     const bool total = line->symbol == 'T';
     TapeLine* added = line.get();
@@ -79,10 +84,11 @@ bool Tape::Append(std::unique_ptr<TapeLine> line) {
     Placed(added, separator);
     file.modified = 1;
     if (batchDepth) batchAppended = true;
-    if (TapeListBox* box = LiveListBox()) {
+    if (box) {
         box->AddItem(id);
         ShowNewestLines();
         box->SetCaretIndex(Count() - 1);
+        if (full) box->SetRedraw(true);
     }
     if (total) afterTotal = true;
     return true;
@@ -92,14 +98,15 @@ bool Tape::Insert(std::unique_ptr<TapeLine> line) {
     const LineList::iterator before = FindPosition(FirstSelected());
     if (before == lines.end()) return Append(std::move(line));
 
-    if (Count() >= TapeCapacity) {
-        if (before == lines.begin()) {
-            CurrentNotice().Show(host.MainWindow(), "Cannot insert line before first entry because tape is full.",
-                                 "Warning", NoticeStyle::IconWarning);
-            return false;
-        }
-        DropFirstLine();
+    const bool full = Count() >= TapeCapacity;
+    if (full && before == lines.begin()) {
+        CurrentNotice().Show(host.MainWindow(), "Cannot insert line before first entry because tape is full.",
+                             "Warning", NoticeStyle::IconWarning);
+        return false;
     }
+    TapeListBox* box = LiveListBox();
+    if (full && box) box->SetRedraw(false);
+    if (full) DropFirstLine();
     TapeLine* added = line.get();
     Place(before, std::move(line));
     Placed(added, nullptr);
@@ -107,7 +114,10 @@ bool Tape::Insert(std::unique_ptr<TapeLine> line) {
     // the first line, which covers it.
     if (!firstInserted && !firstInsertedGone) firstInserted = added;
     file.modified = 1;
-    if (TapeListBox* box = LiveListBox()) box->InsertItem(IndexOf(added), IdOf(added));
+    if (box) {
+        box->InsertItem(IndexOf(added), IdOf(added));
+        if (full) box->SetRedraw(true);
+    }
     return true;
 }
 
@@ -169,11 +179,7 @@ void Tape::Placed(TapeLine* line, const TapeLine* separator) {
 
 void Tape::DropFirstLine() {
     Erase(lines.begin());
-    if (TapeListBox* box = LiveListBox()) {
-        box->SetRedraw(false);
-        box->DeleteItem(0);
-        box->SetRedraw(true);
-    }
+    if (TapeListBox* box = LiveListBox()) box->DeleteItem(0);
 }
 
 // Every removal goes through here, so nothing keeps a reference to a line that

@@ -266,6 +266,7 @@ public:
     int lastClickX = 0;    // x of the last left press in a child of the main window
 
 private:
+    // Removes the first line and its list box item (redrawing as it is).
     void DropFirstLine();
     void Placed(TapeLine* line, const TapeLine* separator);
     LineList::iterator Erase(LineList::iterator at);

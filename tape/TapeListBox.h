@@ -41,7 +41,9 @@ public:
     virtual void SetCaretIndex(int index) = 0;
     // WM_VSCROLL with SB_TOP, then WM_KEYDOWN with VK_UP.
     virtual void ScrollToTop() = 0;
-    // WM_SETREDRAW: redrawing off or on.
+    // Redrawing off or on (WM_SETREDRAW, or its equivalent): while off, the
+    // items change without being drawn; turned on, the list box is invalidated
+    // to be drawn again at the next paint.
     virtual void SetRedraw(bool on) = 0;
     // InvalidateRect (with erasing) and UpdateWindow.
     virtual void Repaint() = 0;

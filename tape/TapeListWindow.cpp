@@ -1,6 +1,7 @@
 #include "tape/TapeListWindow.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "resources/ids.h"
 
@@ -145,7 +146,37 @@ void TapeListWindow::ScrollToTop() {
     Send(WM_KEYDOWN, VK_UP);
 }
 
-void TapeListWindow::SetRedraw(bool on) { Send(WM_SETREDRAW, on ? TRUE : FALSE); }
+void TapeListWindow::SetRedraw(bool on) {
+    if (on == !hidden) return;
+    const LONG_PTR style = GetWindowLongPtrA(box, GWL_STYLE);
+    if (!on) {
+        if (!(style & WS_VISIBLE)) return;
+        drawnBar = SCROLLBARINFO{};
+        drawnBar.cbSize = sizeof drawnBar;
+        GetScrollBarInfo(box, OBJID_VSCROLL, &drawnBar);
+        SetWindowLongPtrA(box, GWL_STYLE, style & ~WS_VISIBLE);
+        hidden = true;
+        return;
+    }
+    hidden = false;
+    SetWindowLongPtrA(box, GWL_STYLE, style | WS_VISIBLE);
+    SCROLLBARINFO bar{};
+    bar.cbSize = sizeof bar;
+    GetScrollBarInfo(box, OBJID_VSCROLL, &bar);
+    // What the changes left to draw is drawn anew: the lines always, the
+    // frame with the scroll bar only when it looks different now.
+    if (SameScrollBar(drawnBar, bar))
+        RedrawWindow(box, nullptr, nullptr, RDW_VALIDATE | RDW_NOFRAME | RDW_NOCHILDREN);
+    else
+        RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
+    InvalidateRect(box, nullptr, TRUE);
+}
+
+bool TapeListWindow::SameScrollBar(const SCROLLBARINFO& a, const SCROLLBARINFO& b) {
+    return EqualRect(&a.rcScrollBar, &b.rcScrollBar) && a.dxyLineButton == b.dxyLineButton &&
+           a.xyThumbTop == b.xyThumbTop && a.xyThumbBottom == b.xyThumbBottom &&
+           std::equal(std::begin(a.rgstate), std::end(a.rgstate), std::begin(b.rgstate));
+}
 
 void TapeListWindow::Repaint() {
     InvalidateRect(box, nullptr, TRUE);

@@ -7,6 +7,14 @@
 // as it has no line to draw a focus on. The mouse moving onto another line is
 // reported (OnHover), for the tip of a note too long for its line.
 //
+// Redrawing off hides the list box by its style alone (as WM_SETREDRAW does
+// for a plain window), so that the list box keeps its scroll bar's range and
+// position up to date at every change without drawing it. Under Wine the
+// scroll bar's drawing is the dear part of a change of the count of items
+// (4 to 9 ms on a loaded machine, against under 1 ms for 25 owner-drawn
+// lines): it is drawn again when redrawing comes back on only when its
+// thumb or arrows moved.
+//
 // A screen reader reads the list box through the tape's accessible object
 // (tape/TapeAccessible.h), and hears of its changes by the WinEvents the list
 // box raises with a line's child id (its index + 1): a line added (object
@@ -59,6 +67,9 @@ private:
     void LetGoOfSpeech();
     void ReportHover(LRESULT itemFromPoint);
 
+    // The scroll bar's parts as drawn when redrawing went off.
+    static bool SameScrollBar(const SCROLLBARINFO& a, const SCROLLBARINFO& b);
+
     HWND box = nullptr;
     std::function<void(int)> hover;
     int hovered = -1;
@@ -71,4 +82,6 @@ private:
     int heardCaret = -1;
     int heardSelected = 0;
     int heardSelectedCaret = -1;
+    bool hidden = false;
+    SCROLLBARINFO drawnBar{};
 };

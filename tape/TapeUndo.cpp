@@ -67,9 +67,10 @@ bool Tape::HoldsLines(const Snapshot& snapshot) const {
     return true;
 }
 
-// Under Wine most of an undo's time goes into the list box taking a new
-// count of items: about 9 ms on a full tape, whether redrawing is off or on
-// meanwhile. Finding the lines that differ and copying them is small.
+// Under Wine most of an undo's time went into the list box's scroll bar,
+// drawn again for every new count of items; with redrawing off the shell's
+// list box draws it once, and only when it looks different (see
+// TapeListWindow). Finding the lines that differ and copying them is small.
 void Tape::Restore(const Snapshot& snapshot) {
     const bool wasEditing = editingLine != nullptr;
     editor.reset();

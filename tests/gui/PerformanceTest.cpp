@@ -385,6 +385,56 @@ TEST(Performance, UndoAndRedoOnAFullTape) {
                 List(redos).c_str());
 }
 
+// Each action of the tape-line menu on line 2 of a full tape (a line cannot
+// go before line 1 while the tape is full), its undo and its redo, timed
+// from the command until everything is repainted. The floor is a command
+// that changes nothing (IDM_FOCUS_MAIN): what the driver's round trip and
+// its wait for painting cost.
+TEST(Performance, LineActionsOnAFullTapeWithTheirUndoAndRedo) {
+    calculator::Session calc;
+    ASSERT_TRUE(calc.Start());
+    ASSERT_TRUE(PasteFullTape(calc));
+    HWND list = calc.TapeList();
+    struct Action {
+        const char* name;
+        WPARAM command;
+        int count;  // lines afterwards
+        std::vector<double> done, undone, redone;
+    };
+    Action actions[] = {{"Delete", IDM_DELETE, FullTape - 1, {}, {}, {}},
+                        {"Cut", IDM_CUT, FullTape - 1, {}, {}, {}},
+                        {"Insert Line", IDM_INSERT_LINE, FullTape, {}, {}, {}},
+                        {"Make Break", IDM_MAKE_BREAK, FullTape, {}, {}, {}}};
+    std::vector<double> floor;
+    for (int rep = 0; rep < 15; ++rep) {
+        floor.push_back(TimeCommand(calc, IDM_FOCUS_MAIN));
+        for (Action& action : actions) {
+            SendMessageA(list, LB_SETSEL, FALSE, -1);
+            SendMessageA(list, LB_SETSEL, TRUE, 1);
+            ASSERT_GE(PaintedAt(calc.Main()), 0);
+            action.done.push_back(TimeCommand(calc, action.command));
+            ASSERT_EQ(calc.TapeCount(), action.count) << action.name;
+            action.undone.push_back(TimeCommand(calc, IDM_UNDO));
+            ASSERT_EQ(calc.TapeCount(), FullTape) << action.name;
+            action.redone.push_back(TimeCommand(calc, IDM_REDO));
+            ASSERT_EQ(calc.TapeCount(), action.count) << action.name;
+            harness::SendCommand(calc.Main(), IDM_UNDO);
+        }
+    }
+    // The sum of 1 to 300 again, as before the first action.
+    EXPECT_EQ(EntryDigits(calc), "45150");
+    std::printf("[ PERF     ] a command that changes nothing: %.2f ms median to repainted (the floor)\n",
+                Median(floor));
+    for (const Action& action : actions) {
+        std::printf("[ PERF     ] %s of line 2 of %d: %.2f ms median to repainted (target 16.7), its undo %.2f ms, "
+                    "its redo %.2f ms\n",
+                    action.name, FullTape, Median(action.done), Median(action.undone), Median(action.redone));
+        std::printf("[ PERF     ]   runs: %s; undo %s; redo %s\n", List(action.done).c_str(),
+                    List(action.undone).c_str(), List(action.redone).c_str());
+    }
+    std::printf("[ PERF     ]   floor runs: %s\n", List(floor).c_str());
+}
+
 // A batch of entries reaches the windows once, so 300 numbers cost little
 // more than 10. Each figure is timed on an emptied tape (Clear), from the
 // command until everything is repainted.

@@ -1,11 +1,13 @@
 #include "numbers/Number.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <iomanip>
 #include <limits>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -257,6 +259,62 @@ TEST(Number, TextFollowsTheSettingsAtEveryChange) {
     Decimals = 2;
     number.Set(1234.5);
     EXPECT_STREQ(number.Text(), "1,234.50");
+}
+
+// The display text as its definition gives it: "%.14lg" of the magnitude,
+// or "%.*lf" with the fixed decimals unless that printed a positive
+// exponent; then the sign, a separator between the integer part's groups of
+// three and the locale's decimal character.
+std::string DefinedText(double x, int decimals, char decimalChar, char thousandsChar) {
+    char magnitude[512];
+    std::snprintf(magnitude, sizeof magnitude, "%.14lg", std::fabs(x));
+    if (decimals >= 0 && !std::strstr(magnitude, "e+"))
+        std::snprintf(magnitude, sizeof magnitude, "%.*lf", decimals, std::fabs(x));
+    std::string digits(magnitude);
+    const std::size_t integer = std::min(digits.find_first_of(".e"), digits.size());
+    std::string text = x < 0 ? "-" : "";
+    for (std::size_t k = 0; k < integer; ++k) {
+        text += digits[k];
+        if (thousandsChar && (integer - k - 1) % 3 == 0 && k + 1 < integer) text += thousandsChar;
+    }
+    for (std::size_t k = integer; k < digits.size(); ++k)
+        text += digits[k] == '.' ? (decimalChar ? decimalChar : '.') : digits[k];
+    return text;
+}
+
+// Texts made again and again in one Number, as a tape line's are: values of
+// the kind a tape shows, any double's bits, and the powers of ten and the
+// halves around which rounding turns, under every decimals setting and
+// the locales' characters.
+TEST(Number, TextIsTheDefinedTextForManyValuesAndSettings) {
+    std::vector<double> values{0.0, -0.0, 0.5, 0.05, 1e-5, 9.99999999999995, 99999999999999.5, 1e14, 1e15,
+                               -1e15, 1e16, 1e300, 5e-324, 1.7976931348623157e308, 123456789.0125};
+    std::mt19937_64 engine(29);
+    for (int i = 0; i < 5000; ++i) {
+        const int digits = std::uniform_int_distribution<int>(1, 15)(engine);
+        const double mantissa =
+            std::floor(std::uniform_real_distribution<double>(1, 10)(engine) * std::pow(10.0, digits - 1));
+        values.push_back((engine() & 1 ? 1 : -1) * mantissa *
+                         std::pow(10.0, std::uniform_int_distribution<int>(-8, 16)(engine) - digits + 1));
+        std::uint64_t bits = engine();
+        double any;
+        std::memcpy(&any, &bits, sizeof any);
+        if (std::isfinite(any)) values.push_back(any);
+    }
+    const struct {
+        char decimal, thousands;
+    } locales[] = {{'.', ','}, {',', '.'}, {',', ' '}, {'.', '\0'}};
+    Number number(0, UnitsPlain);
+    for (const auto& locale : locales) {
+        for (int decimals : {-1, 0, 2, 4}) {
+            ScopedNumberSettings settings(static_cast<std::int16_t>(decimals), locale.decimal, locale.thousands);
+            for (double x : values) {
+                number.Set(x);
+                ASSERT_EQ(number.Text(), DefinedText(x, decimals, locale.decimal, locale.thousands))
+                    << std::setprecision(17) << x << " decimals " << decimals;
+            }
+        }
+    }
 }
 
 TEST(Number, FormatFollowsTheUnitFamily) {

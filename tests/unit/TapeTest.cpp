@@ -172,7 +172,7 @@ TEST_F(TapeTest, AppendToAFullTapeDropsTheOldestLine) {
     EXPECT_EQ(Values().front(), 2);
     EXPECT_EQ(Values().back(), 301);
     EXPECT_EQ(tape.box.items, Ids());
-    EXPECT_EQ(tape.box.log, (std::vector<std::string>{"redraw 0", "delete 0", "redraw 1", "add", "top 295"}));
+    EXPECT_EQ(tape.box.log, (std::vector<std::string>{"redraw 0", "delete 0", "add", "top 295", "redraw 1"}));
 }
 
 TEST_F(TapeTest, InsertPutsTheLineBeforeTheFirstSelectedLine) {
@@ -221,7 +221,7 @@ TEST_F(TapeTest, InsertIntoAFullTapeBeforeTheSecondLineDropsTheFirst) {
     EXPECT_EQ(Values()[0], 0);
     EXPECT_EQ(Values()[1], 2);
     EXPECT_EQ(tape.box.items, Ids());
-    EXPECT_EQ(tape.box.log, (std::vector<std::string>{"redraw 0", "delete 0", "redraw 1", "insert 0"}));
+    EXPECT_EQ(tape.box.log, (std::vector<std::string>{"redraw 0", "delete 0", "insert 0", "redraw 1"}));
     EXPECT_TRUE(notice.boxes.empty());
 }
 
