@@ -7,7 +7,7 @@
 set -u
 BUILD=${1:-build/win32}
 STATUS=0
-for dpi in 144 192; do
+for dpi in ${E2E_DPIS:-120 144 168 192}; do
   echo "e2e at $dpi DPI"
   E2E_DPI=$dpi WINE_DESKTOP_SIZE=${WINE_DESKTOP_SIZE:-2560x1600} \
     "$(dirname "$0")/e2e.sh" "$BUILD" --gtest_filter='Dpi*' "${@:2}" || STATUS=1

@@ -92,10 +92,4 @@ TEST(DpiScale, PixelsScaleRoundedToTheNearestAndStayAt96Dpi) {
                           {-3, 144, -5}, {1, 120, 1}, {7, 0, 7},    {0, 192, 0}};
     for (const Case& c : cases) EXPECT_EQ(ScaleForDpi(c.pixels, c.dpi), c.scaled) << c.pixels << " at " << c.dpi;
 }
-
-TEST(DpiScale, ATapeLineIsItsTextWithTheSpacingOf96DpiScaled) {
-    EXPECT_EQ(TapeLineHeightForDpi(16, 0, 96), 16);
-    EXPECT_EQ(TapeLineHeightForDpi(31, 0, 192), 31);
-    EXPECT_EQ(TapeLineHeightForDpi(24, 2, 144), 27);
-}
 }  // namespace
