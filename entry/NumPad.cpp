@@ -1,7 +1,9 @@
 #include "entry/NumPad.h"
 
 #include <algorithm>
+#include <string>
 
+#include "framework/SmoothFace.h"
 #include "numbers/NumberGlobals.h"
 #include "resources/ids.h"
 
@@ -93,12 +95,18 @@ void NumPad::FitSignKey() {
     const int wide = CaptionWidth(sign, panelFont);
     if (margin < width && wide > room) {
         const LOGFONTA full = ScalableLook(sign, panelFont);
+        // A smoothed panel font stays smoothed at the smaller size, where
+        // its face may not be (see SmoothFace).
+        const bool smooth = DrawnSmoothly(full);
+        const std::string face = full.lfFaceName;
+        const char* const faces[] = {face.c_str(), "Microsoft Sans Serif", "Arial"};
         // Smaller in both directions by the caption's excess, then a pixel
         // at a time while it still does not fit.
         for (int high = std::max(1L, full.lfHeight * room / wide), tries = 0; high > 0 && tries < 8; --high, ++tries) {
             LOGFONTA look = full;
             look.lfHeight = high;
             look.lfWidth = std::max(1L, full.lfWidth * high / full.lfHeight);
+            if (smooth) ChooseSmoothFace(look, faces, sizeof faces / sizeof faces[0]);
             signFont.reset(CreateFontIndirectA(&look));
             if (!signFont || CaptionWidth(sign, signFont.get()) <= room) break;
         }

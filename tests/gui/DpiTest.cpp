@@ -291,6 +291,29 @@ TEST_F(Dpi, ScreenshotsOfTheCalculatorAndAFinancialDialog) {
     EXPECT_TRUE(WaitForNoDialog(pellix.program.Id()));
 }
 
+// The About box (with the program's icon at the scale's size) and the tape
+// configuration: the About box against its template's 140 x 66 units and
+// its 50 x 14 OK button at 96 DPI.
+TEST_F(Dpi, TheAboutBoxAndTheTapeConfigurationGrowByTheDpi) {
+    ASSERT_TRUE(pellix.Start());
+    PostCommand(pellix.main, IDM_ABOUT);
+    HWND about = WaitForDialog(pellix.program.Id());
+    ASSERT_NE(about, nullptr);
+    Sync(about);
+    Screenshot(Named("about-box"));
+    ExpectDialogAt(about, {"About box", {245, 107}, IDOK, {88, 23}}, ScreenDpi());
+    PressButton(about, IDOK);
+    ASSERT_TRUE(WaitForNoDialog(pellix.program.Id()));
+
+    PostCommand(pellix.main, IDM_TAPE_CONFIG);
+    HWND configuration = WaitForDialog(pellix.program.Id());
+    ASSERT_NE(configuration, nullptr);
+    Sync(configuration);
+    Screenshot(Named("tape-configuration"));
+    PressButton(configuration, IDCANCEL);
+    EXPECT_TRUE(WaitForNoDialog(pellix.program.Id()));
+}
+
 // The installer's window and its install dialog against their templates'
 // sizes in 8-point MS Sans Serif at 96 DPI (216 x 176 and 162 x 179 units,
 // buttons of 56 x 14 and 45 x 14), with their texts smoothed off 96 DPI.
