@@ -69,6 +69,42 @@ void ResizeClient(HWND dialog, int width, int height, bool centred) {
     }
     SetWindowPos(dialog, nullptr, 0, 0, outerWidth, outerHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
+// The template's font at `dpi` in a face drawn smoothly, no wider than its
+// letters at 96 DPI (`lettersAt96` pixels) scaled: a wider one would not
+// fit the controls.
+LOGFONTA FontForDpi(const DialogTemplateFrame& frame, int lettersAt96, int dpi) {
+    LOGFONTA look = FontOf(frame, MulDiv(frame.pointSize, dpi, 72));
+    look.lfQuality = CLEARTYPE_QUALITY;
+    const std::string named = look.lfFaceName;
+    const char* const faces[] = {named.c_str(), "Microsoft Sans Serif", "Arial"};
+    ChooseSmoothFace(look, faces, sizeof faces / sizeof faces[0]);
+    const FontMeasure made = MeasureFont(look);
+    const long long room = static_cast<long long>(lettersAt96) * dpi;
+    const long long needed = static_cast<long long>(made.letters) * ReferenceDpi;
+    if (made.letters > 0 && needed > room) look.lfWidth = static_cast<LONG>(made.averageWidth * room / needed);
+    return look;
+}
+
+// Puts every control of `dialog` where its template item puts it in units
+// of `unitX` x `unitY` pixels at 96 DPI, scaled to `dpi`, and gives it `font`.
+// Controls are matched with the items in creation order by their ids.
+void PlaceControls(HWND dialog, const std::vector<DialogItemPlace>& items, BaseUnits at96, int dpi, HFONT font) {
+    HWND control = GetWindow(dialog, GW_CHILD);
+    for (const DialogItemPlace& item : items) {
+        if (!control) break;
+        if ((GetDlgCtrlID(control) & 0xFFFF) == (item.id & 0xFFFF)) {
+            const int x = ScaleUnitsForDpi(item.x, at96.x, 4, dpi);
+            const int y = ScaleUnitsForDpi(item.y, at96.y, 8, dpi);
+            if (font) SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+            if (KeepsItsSize(control, item.style))
+                SetWindowPos(control, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            else
+                MoveWindow(control, x, y, ScaleUnitsForDpi(item.width, at96.x, 4, dpi),
+                           ScaleUnitsForDpi(item.height, at96.y, 8, dpi), FALSE);
+        }
+        control = GetWindow(control, GW_HWNDNEXT);
+    }
+}
 }  // namespace
 
 void DialogScaler::Apply(HWND dialog, const char* templateName) {
@@ -77,42 +113,17 @@ void DialogScaler::Apply(HWND dialog, const char* templateName) {
     std::vector<DialogItemPlace> items;
     if (!dialog || dpi == ReferenceDpi || !ReadTemplate(templateName, frame, items) || !frame.hasFont) return;
 
-    // The font's units at 96 DPI: a size in pixels is the same font at any DPI.
-    const FontMeasure at96 = MeasureFont(FontOf(frame, MulDiv(frame.pointSize, ReferenceDpi, 72)));
-    if (at96.letters <= 0 || at96.height <= 0) return;
-    const int unitX = (at96.letters / (FontMeasure::LetterCount / 2) + 1) / 2;
-    const int unitY = at96.height;
+    // The font's units at 96 DPI, as the dialog manager measures them there:
+    // a font of so many pixels is the same at any DPI.
+    const FontMeasure measured = MeasureFont(FontOf(frame, MulDiv(frame.pointSize, ReferenceDpi, 72)));
+    if (measured.letters <= 0 || measured.height <= 0) return;
+    const BaseUnits at96{(measured.letters / (FontMeasure::LetterCount / 2) + 1) / 2, measured.height};
 
-    LOGFONTA look = FontOf(frame, MulDiv(frame.pointSize, dpi, 72));
-    look.lfQuality = CLEARTYPE_QUALITY;
-    const std::string named = look.lfFaceName;
-    const char* const faces[] = {named.c_str(), "Microsoft Sans Serif", "Arial"};
-    ChooseSmoothFace(look, faces, sizeof faces / sizeof faces[0]);
-    // A face wider than the 96-DPI one scaled would not fit the controls.
-    const FontMeasure made = MeasureFont(look);
-    const long long room = static_cast<long long>(at96.letters) * dpi;
-    if (made.letters > 0 && static_cast<long long>(made.letters) * ReferenceDpi > room)
-        look.lfWidth = static_cast<LONG>(static_cast<long long>(made.averageWidth) * room / (made.letters * static_cast<long long>(ReferenceDpi)));
+    const LOGFONTA look = FontForDpi(frame, measured.letters, dpi);
     font.reset(CreateFontIndirectA(&look));
-    const WPARAM given = reinterpret_cast<WPARAM>(font.get());
-
-    HWND control = GetWindow(dialog, GW_CHILD);
-    for (const DialogItemPlace& item : items) {
-        if (!control) break;
-        if ((GetDlgCtrlID(control) & 0xFFFF) == (item.id & 0xFFFF)) {
-            const int x = ScaleUnitsForDpi(item.x, unitX, 4, dpi);
-            const int y = ScaleUnitsForDpi(item.y, unitY, 8, dpi);
-            if (font) SendMessageA(control, WM_SETFONT, given, FALSE);
-            if (KeepsItsSize(control, item.style))
-                SetWindowPos(control, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-            else
-                MoveWindow(control, x, y, ScaleUnitsForDpi(item.width, unitX, 4, dpi),
-                           ScaleUnitsForDpi(item.height, unitY, 8, dpi), FALSE);
-        }
-        control = GetWindow(control, GW_HWNDNEXT);
-    }
-    if (font) SendMessageA(dialog, WM_SETFONT, given, FALSE);
-    ResizeClient(dialog, ScaleUnitsForDpi(frame.width, unitX, 4, dpi), ScaleUnitsForDpi(frame.height, unitY, 8, dpi),
+    PlaceControls(dialog, items, at96, dpi, font.get());
+    if (font) SendMessageA(dialog, WM_SETFONT, reinterpret_cast<WPARAM>(font.get()), FALSE);
+    ResizeClient(dialog, ScaleUnitsForDpi(frame.width, at96.x, 4, dpi), ScaleUnitsForDpi(frame.height, at96.y, 8, dpi),
                  (frame.style & DS_CENTER) != 0);
     InvalidateRect(dialog, nullptr, TRUE);
 }
