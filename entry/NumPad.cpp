@@ -54,6 +54,35 @@ LOGFONTA ScalableLook(HWND control, HFONT font) {
     look.lfWidth = metrics.tmAveCharWidth;
     return look;
 }
+// `font` at the largest height (and width in proportion) at which the
+// caption of `control` takes at most `room` pixels, or none where no height
+// fits. A smoothed font stays smoothed at the smaller size, where its face
+// may not be (see SmoothFace).
+FontOwner SmallerToFit(HWND control, HFONT font, int room) {
+    const LOGFONTA full = ScalableLook(control, font);
+    const bool smooth = DrawnSmoothly(full);
+    const std::string face = full.lfFaceName;
+    const char* const faces[] = {face.c_str(), "Microsoft Sans Serif", "Arial"};
+    const auto at = [&](LONG high) {
+        LOGFONTA look = full;
+        look.lfHeight = high;
+        look.lfWidth = std::max(1L, full.lfWidth * high / full.lfHeight);
+        if (smooth) ChooseSmoothFace(look, faces, sizeof faces / sizeof faces[0]);
+        return FontOwner(CreateFontIndirectA(&look));
+    };
+    FontOwner best;
+    for (LONG low = 1, high = full.lfHeight - 1; low <= high;) {
+        const LONG middle = (low + high) / 2;
+        FontOwner tried = at(middle);
+        if (tried && CaptionWidth(control, tried.get()) <= room) {
+            best = std::move(tried);
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return best;
+}
 }  // namespace
 
 NumPad::NumPad(const WindowBase& mainWindow) : Panel("Numpad", IDM_NUMPAD, mainWindow) {}
@@ -92,24 +121,6 @@ void NumPad::FitSignKey() {
     const int room = width - 2 * margin;
 
     FontOwner previous = std::move(signFont);
-    const int wide = CaptionWidth(sign, panelFont);
-    if (margin < width && wide > room) {
-        const LOGFONTA full = ScalableLook(sign, panelFont);
-        // A smoothed panel font stays smoothed at the smaller size, where
-        // its face may not be (see SmoothFace).
-        const bool smooth = DrawnSmoothly(full);
-        const std::string face = full.lfFaceName;
-        const char* const faces[] = {face.c_str(), "Microsoft Sans Serif", "Arial"};
-        // Smaller in both directions by the caption's excess, then a pixel
-        // at a time while it still does not fit.
-        for (int high = std::max(1L, full.lfHeight * room / wide), tries = 0; high > 0 && tries < 8; --high, ++tries) {
-            LOGFONTA look = full;
-            look.lfHeight = high;
-            look.lfWidth = std::max(1L, full.lfWidth * high / full.lfHeight);
-            if (smooth) ChooseSmoothFace(look, faces, sizeof faces / sizeof faces[0]);
-            signFont.reset(CreateFontIndirectA(&look));
-            if (!signFont || CaptionWidth(sign, signFont.get()) <= room) break;
-        }
-    }
+    if (margin < width && CaptionWidth(sign, panelFont) > room) signFont = SmallerToFit(sign, panelFont, room);
     SendMessageA(sign, WM_SETFONT, reinterpret_cast<WPARAM>(signFont ? signFont.get() : panelFont), TRUE);
 }
