@@ -36,7 +36,7 @@ public:
     // After a change of the dialog base units: lays the shown dialog's
     // controls out again in the new units and font and takes the panel's new
     // size; the next layout moves it into place.
-    void Rescale();
+    virtual void Rescale();
 
 protected:
     HWND Owner() const { return mainWindow.handle; }

@@ -22,6 +22,13 @@ struct AppContext {
     // (ScreenDpi): at 96 DPI the low and high word of GetDialogBaseUnits.
     static std::uint16_t baseUnitX;
     static std::uint16_t baseUnitY;
+    // The 96-DPI units that baseUnitX and baseUnitY were scaled from and
+    // the DPI they were scaled to; 0 while the units are the system's own.
+    // Sizes in dialog units scale from these exactly, as the rounded base
+    // units would put a window up to a sixteenth out of proportion.
+    static std::uint16_t referenceUnitX;
+    static std::uint16_t referenceUnitY;
+    static int unitsDpi;
     // Directory of the executable with its trailing backslash (C:\PELLIX\).
     static SimpleString ModuleDirectory;
     // File name of the executable, cut at its last dot (PELLIX).

@@ -27,7 +27,9 @@ INT_PTR Dialog::Run(const char* templateName, HWND ownerWindow) {
     top = this;
     owner = ownerWindow;
     procInstance = &MSW_Dlg_Dispatch;
+    templateShown = templateName;
     const INT_PTR result = DialogBoxA(AppContext::instance, templateName, ownerWindow, procInstance);
+    templateShown = nullptr;
     procInstance = nullptr;
     top = outer;
     return result;
@@ -38,6 +40,7 @@ INT_PTR CALLBACK Dialog::MSW_Dlg_Dispatch(HWND dialog, UINT message, WPARAM wPar
         CurrentNotice().Show(0, "Dialog::MSW_Dlg_Dispatch -- No dialogs active", nullptr, NoticeStyle::IconWarning);
         return 0;
     }
+    if (message == WM_INITDIALOG) top->scaler.Apply(dialog, top->templateShown);
     // F1 reaches the dialog from the control that has the focus, whatever
     // the dialog's own handler does with other messages.
     if (message == WM_HELP) {

@@ -4,6 +4,7 @@
 // dialog procedure hands every message to the innermost one, also messages
 // of an outer dialog's window while an inner one runs: the handle argument
 // tells them apart. Not a WindowBase and never in the registry.
+#include "framework/DialogScaler.h"
 #include "framework/Win32.h"
 
 class Dialog {
@@ -17,8 +18,9 @@ public:
     // end the dialog with their id; anything else returns 0.
     virtual LRESULT HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
-    // Runs the dialog of the template; returns what its handler passed to
-    // EndDialog, or -1 when it could not be created.
+    // Runs the dialog of the template, laid out for the DPI the program's
+    // windows are laid out for (DialogScaler); returns what its handler
+    // passed to EndDialog, or -1 when it could not be created.
     INT_PTR Run(const char* templateName, HWND ownerWindow);
 
     // F1 in the dialog (WM_HELP): opens topic helpContext of the program's
@@ -32,6 +34,10 @@ private:
     DLGPROC procInstance = nullptr;
     // The innermost dialog when this one started; innermost again when it ends.
     Dialog* outer = nullptr;
+    // The template given to Run, while it runs.
+    const char* templateShown = nullptr;
+    // Lays the dialog out for the DPI before its WM_INITDIALOG handling.
+    DialogScaler scaler;
 
 public:
     HWND owner = nullptr;   // owner window given to Run

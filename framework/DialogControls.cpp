@@ -4,6 +4,8 @@
 
 #include "framework/AppContext.h"
 #include "framework/DialogTemplateItems.h"
+#include "framework/DpiScale.h"
+#include "framework/ScaleDialogUnits.h"
 
 namespace {
 bool ReadTemplate(const char* templateName, std::vector<DialogItemPlace>& items) {
@@ -14,8 +16,14 @@ bool ReadTemplate(const char* templateName, std::vector<DialogItemPlace>& items)
     return data && ReadDialogTemplateItems(data, SizeofResource(AppContext::instance, found), items);
 }
 
-// Dialog units to pixels as the dialog manager converts them (rounded).
+// Dialog units to pixels as the dialog manager converts them (rounded), or,
+// with units scaled to another DPI, in proportion to the 96-DPI units.
 RECT PixelsOf(const DialogItemPlace& item) {
+    if (AppContext::unitsDpi != 0 && AppContext::unitsDpi != ReferenceDpi) {
+        const int x = ScaleDialogUnits(item.x, 4);
+        const int y = ScaleDialogUnits(item.y, 8);
+        return {x, y, x + ScaleDialogUnits(item.width, 4), y + ScaleDialogUnits(item.height, 8)};
+    }
     const int x = MulDiv(item.x, AppContext::baseUnitX, 4);
     const int y = MulDiv(item.y, AppContext::baseUnitY, 8);
     return {x, y, x + MulDiv(item.width, AppContext::baseUnitX, 4), y + MulDiv(item.height, AppContext::baseUnitY, 8)};

@@ -34,6 +34,11 @@ public:
         while (ok && Word() != 0) {
         }
     }
+    std::u16string Text() {
+        std::u16string text;
+        for (std::uint16_t c = Word(); ok && c != 0; c = Word()) text.push_back(static_cast<char16_t>(c));
+        return text;
+    }
     // None (0), an ordinal (0xFFFF and a word) or a text.
     void SkipNameOrOrdinal() {
         const std::uint16_t first = Word();
@@ -68,9 +73,16 @@ DialogItemPlace ReadPlace(TemplateReader& reader) {
 
 void ReadItem(TemplateReader& reader, bool extended, std::vector<DialogItemPlace>& items) {
     reader.AlignToDoubleWord();
-    if (extended) reader.Skip(12);  // help id, extended style, style
-    else reader.Skip(8);            // style, extended style
+    std::uint32_t style = 0;
+    if (extended) {
+        reader.Skip(8);  // help id, extended style
+        style = reader.DoubleWord();
+    } else {
+        style = reader.DoubleWord();
+        reader.Skip(4);  // extended style
+    }
     DialogItemPlace place = ReadPlace(reader);
+    place.style = style;
     place.id = extended ? static_cast<int>(static_cast<std::int32_t>(reader.DoubleWord()))
                         : static_cast<std::int16_t>(reader.Word());
     reader.SkipNameOrOrdinal();  // class
@@ -80,7 +92,9 @@ void ReadItem(TemplateReader& reader, bool extended, std::vector<DialogItemPlace
 }
 }  // namespace
 
-bool ReadDialogTemplateItems(const void* data, std::size_t size, std::vector<DialogItemPlace>& items) {
+bool ReadDialogTemplate(const void* data, std::size_t size, DialogTemplateFrame& frame,
+                        std::vector<DialogItemPlace>& items) {
+    frame = DialogTemplateFrame{};
     items.clear();
     TemplateReader reader(data, size);
     // An extended template starts with version 1 and the signature where a
@@ -95,16 +109,32 @@ bool ReadDialogTemplateItems(const void* data, std::size_t size, std::vector<Dia
         reader.Skip(4);  // extended style
     }
     const int count = reader.Word();
-    ReadPlace(reader);
+    const DialogItemPlace place = ReadPlace(reader);
+    frame.style = style;
+    frame.width = place.width;
+    frame.height = place.height;
     reader.SkipNameOrOrdinal();  // menu
     reader.SkipNameOrOrdinal();  // class
     reader.SkipText();           // title
     if (style & SetFontStyle) {
-        reader.Skip(extended ? 6 : 2);  // point size (and weight, italic, character set)
-        reader.SkipText();
+        frame.hasFont = true;
+        frame.pointSize = reader.Word();
+        if (extended) {
+            frame.weight = reader.Word();
+            const std::uint16_t italicAndSet = reader.Word();
+            frame.italic = (italicAndSet & 0xFF) != 0;
+            frame.charSet = italicAndSet >> 8;
+        }
+        frame.face = reader.Text();
     }
     for (int i = 0; i < count && reader.Ok(); ++i) ReadItem(reader, extended, items);
     if (reader.Ok()) return true;
+    frame = DialogTemplateFrame{};
     items.clear();
     return false;
+}
+
+bool ReadDialogTemplateItems(const void* data, std::size_t size, std::vector<DialogItemPlace>& items) {
+    DialogTemplateFrame frame;
+    return ReadDialogTemplate(data, size, frame, items);
 }

@@ -14,6 +14,11 @@ int ScaleForDpi(int pixelsAt96, int dpi) {
     return MulDivRounded(pixelsAt96, dpi, ReferenceDpi);
 }
 
+int ScaleUnitsForDpi(int value, int unitAt96, int divisor, int dpi) {
+    if (divisor <= 0 || dpi <= 0) return 0;
+    return MulDivRounded(value * unitAt96, dpi, divisor * ReferenceDpi);
+}
+
 BaseUnits ReferenceBaseUnits(BaseUnits reported, int systemFontHeight, int systemDpi) {
     if (systemDpi <= 0 || systemDpi == ReferenceDpi) return reported;
     return {MulDivRounded(reported.x, ReferenceDpi, systemDpi),
@@ -22,8 +27,4 @@ BaseUnits ReferenceBaseUnits(BaseUnits reported, int systemFontHeight, int syste
 
 BaseUnits BaseUnitsForDpi(BaseUnits reference, int dpi) {
     return {ScaleForDpi(reference.x, dpi), ScaleForDpi(reference.y, dpi)};
-}
-
-int TapeLineHeightForDpi(int textHeight, int spacingAt96, int dpi) {
-    return textHeight + ScaleForDpi(spacingAt96, dpi);
 }

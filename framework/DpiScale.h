@@ -20,6 +20,13 @@ struct BaseUnits {
 // zero); unchanged at 96 DPI or for a DPI that is not positive.
 int ScaleForDpi(int pixelsAt96, int dpi);
 
+// `value` dialog units in pixels at `dpi` for a font whose base unit is
+// `unitAt96` at 96 DPI: value x unitAt96 x DPI / (divisor x 96), rounded
+// to the nearest pixel (halves away from zero). Pass 4 for horizontal units
+// and the font's average character width, 8 for vertical ones and its
+// height. 0 for a divisor or DPI that is not positive.
+int ScaleUnitsForDpi(int value, int unitAt96, int divisor, int dpi);
+
 // The System font's base units at 96 DPI, from what a system running at
 // `systemDpi` reports: its dialog base units and its System font's height.
 // At 96 DPI the reported units are the answer. Elsewhere the width is
@@ -30,7 +37,3 @@ BaseUnits ReferenceBaseUnits(BaseUnits reported, int systemFontHeight, int syste
 // The base units at `dpi` for the 96-DPI units `reference`: each scaled by
 // DPI / 96; `reference` itself at 96 DPI.
 BaseUnits BaseUnitsForDpi(BaseUnits reference, int dpi);
-
-// A tape line's height at `dpi`: the height of the text drawn on it plus the
-// spacing a line has at 96 DPI, scaled.
-int TapeLineHeightForDpi(int textHeight, int spacingAt96, int dpi);

@@ -2,6 +2,7 @@
 
 #include "framework/AppContext.h"
 #include "framework/ScreenDpi.h"
+#include "framework/SmoothFace.h"
 
 ScaledSystemFont::Owner ScaledSystemFont::font;
 int ScaledSystemFont::textHeight = 0;
@@ -19,7 +20,9 @@ int HeightOfText(HFONT drawn) {
 
 // The face the System font is drawn in when that face is an outline font,
 // which scales sharply; a bitmap System font would only be stretched, so
-// an outline face of the same kind takes its place.
+// an outline face of the same kind takes its place. Where the rasteriser
+// would draw that face unsmoothed at the font's size, a sans-serif face
+// that it smooths takes its place.
 void ChooseFace(LOGFONTA& font) {
     HDC screen = GetDC(nullptr);
     const HGDIOBJ previous = SelectObject(screen, GetStockObject(SYSTEM_FONT));
@@ -30,7 +33,8 @@ void ChooseFace(LOGFONTA& font) {
     SelectObject(screen, previous);
     ReleaseDC(nullptr, screen);
     const bool outline = (metrics.tmPitchAndFamily & (TMPF_TRUETYPE | TMPF_VECTOR)) != 0;
-    lstrcpynA(font.lfFaceName, outline && *face ? face : "Tahoma", LF_FACESIZE);
+    const char* const faces[] = {outline && *face ? face : "Tahoma", "Microsoft Sans Serif", "Arial"};
+    ChooseSmoothFace(font, faces, sizeof faces / sizeof faces[0]);
 }
 }  // namespace
 
@@ -39,11 +43,12 @@ ScaledSystemFont::Owner ScaledSystemFont::Make() {
     if (ScreenDpi::Current() != ReferenceDpi) {
         LOGFONTA look{};
         GetObjectA(GetStockObject(SYSTEM_FONT), sizeof look, &look);
-        ChooseFace(look);
         // A positive height is the cell's; the width is the average
         // character's: the cell of one pair of dialog base units.
         look.lfHeight = AppContext::baseUnitY;
         look.lfWidth = AppContext::baseUnitX;
+        look.lfQuality = CLEARTYPE_QUALITY;
+        ChooseFace(look);
         font.reset(CreateFontIndirectA(&look));
     }
     textHeight = HeightOfText(font.get());

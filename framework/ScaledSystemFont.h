@@ -4,7 +4,8 @@
 // the controls keep the System font itself and no font is made. At any
 // other DPI the font is the System font's face and weight in a cell of the
 // program's dialog base units (AppContext), so its text grows by DPI / 96 in
-// both directions whatever the platform's System font does at that DPI.
+// both directions whatever the platform's System font does at that DPI, in
+// a face whose text is drawn smoothed (see SmoothFace).
 #include <memory>
 
 #include "framework/Win32.h"

@@ -43,6 +43,9 @@ void ScreenDpi::Apply(int dpi) {
     const BaseUnits units = BaseUnitsForDpi(reference, current);
     AppContext::baseUnitX = static_cast<std::uint16_t>(units.x);
     AppContext::baseUnitY = static_cast<std::uint16_t>(units.y);
+    AppContext::referenceUnitX = static_cast<std::uint16_t>(reference.x);
+    AppContext::referenceUnitY = static_cast<std::uint16_t>(reference.y);
+    AppContext::unitsDpi = current;
 }
 
 int ScreenDpi::OfWindow(HWND window) {

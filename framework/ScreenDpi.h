@@ -4,7 +4,9 @@
 // to, a monitor of another scale) applies that one. Applying a DPI sets the
 // program's dialog base units (AppContext) to the 96-DPI System font's units
 // scaled by DPI / 96, so every size computed with ScaleDialogUnits follows.
-// At 96 DPI the units are exactly the ones the system reports.
+// At 96 DPI the units are exactly the ones the system reports. Sizes in
+// dialog units scale from the 96-DPI units and the DPI (AppContext), not
+// from the rounded base units.
 #include "framework/DpiScale.h"
 #include "framework/Win32.h"
 

@@ -12,7 +12,9 @@ HWND Subwindow::Create(HWND owner, const char* templateName) {
     procInstance = &MSW_Subwin_Dispatch;
     creating = this;
     parent = owner;
+    templateShown = templateName;
     HWND created = CreateDialogA(AppContext::instance, templateName, owner, procInstance);
+    templateShown = nullptr;
     creating = nullptr;
     handle = created;
     return handle;
@@ -32,5 +34,6 @@ INT_PTR CALLBACK Subwindow::MSW_Subwin_Dispatch(HWND window, UINT message, WPARA
         target = creating;
     }
     if (!target) return 0;
+    if (message == WM_INITDIALOG && creating && target == creating) creating->scaler.Apply(window, creating->templateShown);
     return target->HandleMessage(message, wParam, lParam) ? 1 : 0;
 }

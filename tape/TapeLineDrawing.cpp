@@ -1,31 +1,25 @@
 #include "tape/TapeLineDrawing.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/AppGlobals.h"
 #include "base/SyntaxGlobals.h"
-#include "framework/DpiScale.h"
 #include "framework/HighContrast.h"
 #include "framework/ScaleDialogUnits.h"
 #include "framework/ScaledSystemFont.h"
-#include "framework/ScreenDpi.h"
 #include "tape/NoteText.h"
 #include "tape/TapeLineLook.h"
 
 TapeMetrics TapeDrawMetrics;
 
-namespace {
-// At 96 DPI a line is one line of the System font, 16 pixels for text as
-// high: no spacing between the lines.
-constexpr int LineSpacingAt96 = 0;
-}  // namespace
-
 void MeasureTapeLines() {
-    // At 96 DPI a line is 8 vertical units, as designed; elsewhere it is
-    // as high as the text of the font the list box draws in.
-    TapeDrawMetrics.itemHeight = ScaledSystemFont::Handle() ? TapeLineHeightForDpi(ScaledSystemFont::TextHeight(),
-                                                                                   LineSpacingAt96, ScreenDpi::Current())
-                                                            : ScaleDialogUnits(8, 8);
+    // A line is 8 vertical units, one line of the System font at 96 DPI.
+    // Elsewhere the font's text can come out a pixel higher than that; the
+    // line is never lower than its text.
+    const int designed = ScaleDialogUnits(8, 8);
+    TapeDrawMetrics.itemHeight =
+        ScaledSystemFont::Handle() ? std::max(designed, ScaledSystemFont::TextHeight()) : designed;
     TapeDrawMetrics.margin = ScaleDialogUnits(1, 4);
     TapeDrawMetrics.operatorWidth = ScaleDialogUnits(12, 4) - 1;
 }

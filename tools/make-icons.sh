@@ -1,8 +1,9 @@
 #!/bin/sh
 # Draws the two programs' icons with ImageMagick and writes them as .ico files
-# into resources/, each with 16, 20, 24, 32, 40, 48, 64 and 256 pixel images
-# of one drawing. The .ico files are committed; run this again only to change
-# the drawing.
+# into resources/, each with 16, 20, 24, 28, 32, 40, 48, 56, 64 and 256 pixel
+# images of one drawing: the sizes of a small and a large icon at 100, 125,
+# 150, 175 and 200 % scaling. The .ico files are committed; run this again
+# only to change the drawing.
 #   pellix.ico   "APP_ICON" of the calculator: a desk calculator with its
 #                paper tape running out of the top.
 #   install.ico  "PELLIX" of the installer: the same calculator with a disk.
@@ -78,7 +79,7 @@ draw() {  # draw <file> <size> <drawing>
 for name in pellix install; do
   if [ $name = pellix ]; then drawing=$calculator; else drawing="$calculator $disk"; fi
   images=""
-  for size in 256 64 48 40 32 24 20; do
+  for size in 256 64 56 48 40 32 28 24 20; do
     draw "$tmp/$name$size.png" $size "$drawing"
     images="$images $tmp/$name$size.png"
   done

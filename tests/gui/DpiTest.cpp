@@ -1,10 +1,15 @@
 // Both programs at the screen's DPI. The suite runs at 96 DPI, where every
 // size is the design's; tools/e2e-dpi.sh runs this group again in prefixes
-// at 144 and 192 DPI on a 2560x1600 screen, where every part is that much
-// larger in both directions and the window still fits the screen.
+// at 120, 144, 168 and 192 DPI on a 2560x1600 screen, where every part is
+// that much larger in both directions, within 3 %, its text is smoothed and
+// the window still fits the screen.
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "resources/ids.h"
 #include "resources/install_ids.h"
 #include "tests/gui/InstallerDriver.h"
 #include "tests/gui/PellixDriver.h"
@@ -67,18 +72,83 @@ const Figure Figures[] = {
      [](const Pellix& p) { return static_cast<int>(SendMessageA(p.TapeList(), LB_GETITEMHEIGHT, 0, 0)); }},
 };
 
-// Every figure at `dpi`: exactly the 96-DPI one at 96, else within 10 % of
-// that one scaled by DPI / 96.
-void ExpectFiguresAt(const Pellix& pellix, int dpi) {
-    for (const Figure& figure : Figures) {
-        const int measured = figure.measure(pellix);
-        if (dpi == 96) {
-            EXPECT_EQ(measured, figure.at96) << figure.part;
-            continue;
-        }
-        const double expected = figure.at96 * dpi / 96.0;
-        EXPECT_NEAR(measured, expected, expected * 0.1) << figure.part << " at " << dpi << " DPI";
+// A size at `dpi`: exactly its 96-DPI size at 96, else within 3 % of that
+// one scaled by DPI / 96.
+void ExpectScaled(int measured, int at96, int dpi, const std::string& part) {
+    if (dpi == 96) {
+        EXPECT_EQ(measured, at96) << part;
+        return;
     }
+    const double expected = at96 * dpi / 96.0;
+    EXPECT_NEAR(measured, expected, expected * 0.03) << part << " at " << dpi << " DPI";
+}
+
+void ExpectFiguresAt(const Pellix& pellix, int dpi) {
+    for (const Figure& figure : Figures) ExpectScaled(figure.measure(pellix), figure.at96, dpi, figure.part);
+}
+
+SIZE ClientSize(HWND window) {
+    RECT r{};
+    GetClientRect(window, &r);
+    return {r.right, r.bottom};
+}
+
+// A dialog's client area and one of its controls against their 96-DPI sizes.
+struct DialogFigures {
+    const char* dialog;
+    SIZE client;
+    int control;
+    SIZE controlSize;
+};
+
+void ExpectDialogAt(HWND dialog, const DialogFigures& at96, int dpi) {
+    const std::string name = at96.dialog;
+    const SIZE client = ClientSize(dialog);
+    ExpectScaled(client.cx, at96.client.cx, dpi, name + " width");
+    ExpectScaled(client.cy, at96.client.cy, dpi, name + " height");
+    const SIZE control = SizeOf(GetDlgItem(dialog, at96.control));
+    ExpectScaled(control.cx, at96.controlSize.cx, dpi, name + " control width");
+    ExpectScaled(control.cy, at96.controlSize.cy, dpi, name + " control height");
+}
+
+// The pixels of `control` on the screen inside its 2-pixel edge, row by row,
+// and that inner area's width.
+std::vector<DWORD> InnerPixels(HWND control, int& width) {
+    RECT r{};
+    GetWindowRect(control, &r);
+    InflateRect(&r, -2, -2);
+    width = std::max(0, static_cast<int>(r.right - r.left));
+    return ScreenPixels(r);
+}
+
+// How many colours the caption of `control` is drawn in with its face:
+// 2 for unsmoothed text, many more for antialiased or ClearType text.
+std::size_t CaptionColours(HWND control) {
+    int width = 0;
+    const std::vector<DWORD> pixels = InnerPixels(control, width);
+    return std::set<DWORD>(pixels.begin(), pixels.end()).size();
+}
+
+// Whether `control`'s caption reaches the screen smoothed, once its window
+// has painted it.
+bool CaptionSmoothed(HWND control) {
+    return WaitUntil([control] { return CaptionColours(control) > 4; });
+}
+
+bool Ink(DWORD pixel) { return (pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF) < 3 * 0x80; }
+
+// The columns between a key's caption and the nearer side of its edge.
+int CaptionMargin(HWND key) {
+    int width = 0;
+    const std::vector<DWORD> pixels = InnerPixels(key, width);
+    int left = width;
+    int right = -1;
+    for (std::size_t i = 0; width > 0 && i < pixels.size(); ++i) {
+        if (!Ink(pixels[i])) continue;
+        left = std::min(left, static_cast<int>(i % width));
+        right = std::max(right, static_cast<int>(i % width));
+    }
+    return right < 0 ? -1 : std::min(left, width - 1 - right);
 }
 
 RECT WorkArea() {
@@ -106,6 +176,78 @@ protected:
 TEST_F(Dpi, EveryPartGrowsByTheDpiInBothDirections) {
     ASSERT_TRUE(pellix.Start());
     ExpectFiguresAt(pellix, ScreenDpi());
+}
+
+// Off 96 DPI the keys' captions and a dialog's texts are drawn smoothed; the
+// System font at 96 DPI is the design's.
+TEST_F(Dpi, TextIsSmoothedOffTheDesignsDpi) {
+    if (ScreenDpi() == 96) GTEST_SKIP() << "the design's own font at 96 DPI";
+    ASSERT_TRUE(pellix.Start());
+    pellix.WaitForPainted();
+    for (int id : {55, IDC_PAD_CLEAR_ENTRY, 126})
+        EXPECT_TRUE(CaptionSmoothed(GetDlgItem(pellix.Panel(id), id))) << "key " << id;
+    pellix.PostChar('L');
+    HWND loan = WaitForDialog(pellix.program.Id());
+    ASSERT_NE(loan, nullptr);
+    Sync(loan);
+    EXPECT_TRUE(CaptionSmoothed(GetDlgItem(loan, IDOK))) << "the Loan dialog's Calculate";
+    PressButton(loan, IDCANCEL);
+    EXPECT_TRUE(WaitForNoDialog(pellix.program.Id()));
+}
+
+// "+/-" is the widest caption of the short keys; it keeps at least the room
+// to its button's edges that the tightest of the others has.
+TEST_F(Dpi, TheChangeOfSignKeyHasTheMarginOfTheOtherKeys) {
+    ASSERT_TRUE(pellix.Start());
+    pellix.WaitForPainted();
+    HWND pad = pellix.Panel(126);
+    ASSERT_NE(pad, nullptr);
+    Screenshot(Named("number-pad"));
+    int tightest = 1000;
+    for (int id : {IDC_PAD_CLEAR_ENTRY, IDC_PAD_BACKSPACE, 37})
+        tightest = std::min(tightest, CaptionMargin(GetDlgItem(pad, id)));
+    ASSERT_GT(tightest, 0);
+    const int sign = CaptionMargin(GetDlgItem(pad, 126));
+    EXPECT_GE(sign, tightest - 1) << "of " << SizeOf(GetDlgItem(pad, 126)).cx << " pixels";
+    EXPECT_GT(sign, 0);
+}
+
+// The Loan dialog, its client area and its Calculate button, against the
+// template's 232 x 128 and 48 x 14 units in 8-point MS Sans Serif at 96 DPI.
+TEST_F(Dpi, TheFinancialDialogGrowsByTheDpi) {
+    ASSERT_TRUE(pellix.Start());
+    pellix.PostChar('L');
+    HWND loan = WaitForDialog(pellix.program.Id());
+    ASSERT_NE(loan, nullptr);
+    Sync(loan);
+    ExpectDialogAt(loan, {"Loan dialog", {406, 208}, IDOK, {84, 23}}, ScreenDpi());
+    PressButton(loan, IDCANCEL);
+    EXPECT_TRUE(WaitForNoDialog(pellix.program.Id()));
+}
+
+// Every size of icon the two programs draw at 100 to 200 % scaling is an
+// image of its own in their icons, none resampled from another size.
+TEST(DpiIcons, BothProgramsIconsHoldAnImageForEveryScale) {
+    const struct {
+        const char* program;
+        const char* icon;
+    } icons[] = {{"pellix.exe", "APP_ICON"}, {"install.exe", "PELLIX"}};
+    for (const auto& icon : icons) {
+        HMODULE module = LoadLibraryExA(ProgramPath(icon.program).c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+        ASSERT_NE(module, nullptr) << icon.program;
+        HRSRC found = FindResourceA(module, icon.icon, reinterpret_cast<LPCSTR>(RT_GROUP_ICON));
+        const auto* directory = found ? static_cast<const BYTE*>(LockResource(LoadResource(module, found))) : nullptr;
+        ASSERT_NE(directory, nullptr) << icon.program;
+        // The directory's count follows two words; each entry of 14 bytes
+        // starts with its width (0 for 256).
+        const int count = directory[4] | directory[5] << 8;
+        std::set<int> widths;
+        for (int i = 0; i < count; ++i) widths.insert(directory[6 + 14 * i] ? directory[6 + 14 * i] : 256);
+        for (int size : {16, 20, 24, 28, 32, 40, 48, 56, 64}) {
+            EXPECT_TRUE(widths.count(size)) << icon.program << " has no " << size << "-pixel image";
+        }
+        FreeLibrary(module);
+    }
 }
 
 // 25 tape lines and every panel: the window shows as many lines as the work
@@ -149,13 +291,47 @@ TEST_F(Dpi, ScreenshotsOfTheCalculatorAndAFinancialDialog) {
     EXPECT_TRUE(WaitForNoDialog(pellix.program.Id()));
 }
 
-TEST(DpiInstaller, ScreenshotsOfTheInstallersDialogs) {
+// The About box (with the program's icon at the scale's size) and the tape
+// configuration: the About box against its template's 140 x 66 units and
+// its 50 x 14 OK button at 96 DPI.
+TEST_F(Dpi, TheAboutBoxAndTheTapeConfigurationGrowByTheDpi) {
+    ASSERT_TRUE(pellix.Start());
+    PostCommand(pellix.main, IDM_ABOUT);
+    HWND about = WaitForDialog(pellix.program.Id());
+    ASSERT_NE(about, nullptr);
+    Sync(about);
+    Screenshot(Named("about-box"));
+    ExpectDialogAt(about, {"About box", {245, 107}, IDOK, {88, 23}}, ScreenDpi());
+    PressButton(about, IDOK);
+    ASSERT_TRUE(WaitForNoDialog(pellix.program.Id()));
+
+    PostCommand(pellix.main, IDM_TAPE_CONFIG);
+    HWND configuration = WaitForDialog(pellix.program.Id());
+    ASSERT_NE(configuration, nullptr);
+    Sync(configuration);
+    Screenshot(Named("tape-configuration"));
+    PressButton(configuration, IDCANCEL);
+    EXPECT_TRUE(WaitForNoDialog(pellix.program.Id()));
+}
+
+// The installer's window and its install dialog against their templates'
+// sizes in 8-point MS Sans Serif at 96 DPI (216 x 176 and 162 x 179 units,
+// buttons of 56 x 14 and 45 x 14), with their texts smoothed off 96 DPI.
+TEST(DpiInstaller, TheInstallersDialogsGrowByTheDpi) {
     installer_test::Installer installer;
     ASSERT_TRUE(installer.Start());
+    const int dpi = ScreenDpi();
+    Sync(installer.Main());
     Screenshot(Named("installer"));
+    ExpectDialogAt(installer.Main(), {"installer window", {378, 286}, IDC_MAIN_INSTALL, {98, 23}}, dpi);
+    if (dpi != 96) {
+        EXPECT_TRUE(CaptionSmoothed(GetDlgItem(installer.Main(), IDC_MAIN_INSTALL)));
+    }
     HWND dialog = installer.OpenInstallDialog();
     ASSERT_NE(dialog, nullptr);
+    Sync(dialog);
     Screenshot(Named("install-dialog"));
+    ExpectDialogAt(dialog, {"install dialog", {284, 291}, IDOK, {79, 23}}, dpi);
     installer.Close();
 }
 

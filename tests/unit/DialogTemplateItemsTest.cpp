@@ -92,6 +92,36 @@ TEST(DialogTemplateItems, ExtendedTemplatesAreReadToo) {
     ExpectPlace(items[1], 1001, 0, 11, 20, 12);
 }
 
+// The dialog's size and font, which a dialog laid out at another DPI is
+// scaled from, and each control's style.
+TEST(DialogTemplateItems, TheDialogsSizeFontAndTheControlsStylesAreRead) {
+    struct Case {
+        const char* kind;
+        std::vector<unsigned char> bytes;
+        bool hasFont;
+        int width;
+        int height;
+        int weight;
+        std::uint32_t firstStyle;
+    };
+    const Case cases[] = {{"classic without font", Classic(false), false, 108, 12, 0, 0x50010000},
+                          {"classic", Classic(true), true, 108, 12, 0, 0x50010000},
+                          {"extended", Extended(), true, 108, 23, 400, 0x50010009}};
+    for (const Case& c : cases) {
+        DialogTemplateFrame frame;
+        std::vector<DialogItemPlace> items;
+        ASSERT_TRUE(ReadDialogTemplate(c.bytes.data(), c.bytes.size(), frame, items)) << c.kind;
+        EXPECT_EQ(frame.width, c.width) << c.kind;
+        EXPECT_EQ(frame.height, c.height) << c.kind;
+        EXPECT_EQ(frame.hasFont, c.hasFont) << c.kind;
+        EXPECT_EQ(frame.pointSize, c.hasFont ? 8 : 0) << c.kind;
+        EXPECT_EQ(frame.weight, c.weight) << c.kind;
+        EXPECT_EQ(frame.face, c.hasFont ? u"MS Sans Serif" : u"") << c.kind;
+        ASSERT_FALSE(items.empty()) << c.kind;
+        EXPECT_EQ(items[0].style, c.firstStyle) << c.kind;
+    }
+}
+
 // Every cut of a template short of its end is refused, and nothing is read
 // beyond the bytes given (the sanitized build checks that).
 TEST(DialogTemplateItems, ATemplateCutShortAnywhereIsRefusedWithNoItems) {
@@ -101,6 +131,9 @@ TEST(DialogTemplateItems, ATemplateCutShortAnywhereIsRefusedWithNoItems) {
             std::vector<DialogItemPlace> items{{1, 2, 3, 4, 5}};
             EXPECT_FALSE(ReadDialogTemplateItems(cut.data(), cut.size(), items)) << size;
             EXPECT_TRUE(items.empty()) << size;
+            DialogTemplateFrame frame;
+            EXPECT_FALSE(ReadDialogTemplate(cut.data(), cut.size(), frame, items)) << size;
+            EXPECT_FALSE(frame.hasFont || frame.width || !frame.face.empty()) << size;
         }
     }
     std::vector<DialogItemPlace> items;

@@ -46,40 +46,70 @@ const Size Sizes[] = {{"client width", 116, 4}, {"key width", 20, 4}, {"key heig
 
 class DialogUnitsAtDpi : public ::testing::Test {
 protected:
-    DialogUnitsAtDpi() : savedX(AppContext::baseUnitX), savedY(AppContext::baseUnitY) {}
+    DialogUnitsAtDpi()
+        : savedX(AppContext::baseUnitX), savedY(AppContext::baseUnitY), savedReferenceX(AppContext::referenceUnitX),
+          savedReferenceY(AppContext::referenceUnitY), savedDpi(AppContext::unitsDpi) {}
     ~DialogUnitsAtDpi() override {
         AppContext::baseUnitX = savedX;
         AppContext::baseUnitY = savedY;
+        AppContext::referenceUnitX = savedReferenceX;
+        AppContext::referenceUnitY = savedReferenceY;
+        AppContext::unitsDpi = savedDpi;
     }
-    void Use(BaseUnits units) {
+    // The units as ScreenDpi::Apply sets them for `dpi`.
+    void Use(BaseUnits reference, int dpi) {
+        const BaseUnits units = BaseUnitsForDpi(reference, dpi);
         AppContext::baseUnitX = static_cast<std::uint16_t>(units.x);
         AppContext::baseUnitY = static_cast<std::uint16_t>(units.y);
+        AppContext::referenceUnitX = static_cast<std::uint16_t>(reference.x);
+        AppContext::referenceUnitY = static_cast<std::uint16_t>(reference.y);
+        AppContext::unitsDpi = dpi;
     }
 
     std::uint16_t savedX;
     std::uint16_t savedY;
+    std::uint16_t savedReferenceX;
+    std::uint16_t savedReferenceY;
+    int savedDpi;
 };
 
-// Every part grows by DPI / 96 in both directions, within 10 %, from 100 %
-// to 250 % scaling, and is exactly the 96-DPI size at 96 DPI.
+// Every part grows by DPI / 96 in both directions within half a pixel, from
+// 100 % to 250 % scaling, and is exactly the 96-DPI size at 96 DPI. Scaled
+// from the rounded base units instead, the client width at 120 DPI with
+// Wine's 7-pixel unit came out 261 pixels for 254.
 TEST_F(DialogUnitsAtDpi, EveryPartGrowsInProportionWithTheDpi) {
     for (const BaseUnits reference : {BaseUnits{7, 16}, BaseUnits{8, 16}}) {
-        Use(reference);
+        Use(reference, 96);
         int at96[sizeof Sizes / sizeof Sizes[0]];
         for (std::size_t i = 0; i < sizeof Sizes / sizeof Sizes[0]; ++i)
             at96[i] = ScaleDialogUnits(Sizes[i].units, Sizes[i].divisor);
         for (int dpi : {96, 120, 144, 168, 192, 240}) {
-            Use(BaseUnitsForDpi(reference, dpi));
-            const double scale = dpi / 96.0;
+            Use(reference, dpi);
             for (std::size_t i = 0; i < sizeof Sizes / sizeof Sizes[0]; ++i) {
                 const int pixels = ScaleDialogUnits(Sizes[i].units, Sizes[i].divisor);
-                if (dpi == 96)
-                    EXPECT_EQ(pixels, at96[i]) << Sizes[i].part;
-                else
-                    EXPECT_NEAR(pixels / (at96[i] * scale), 1.0, 0.1) << Sizes[i].part << " at " << dpi;
+                EXPECT_NEAR(pixels, at96[i] * dpi / 96.0, 0.5) << Sizes[i].part << " at " << dpi;
             }
         }
     }
+}
+
+// A dialog's units in a font of its own, as a dialog is laid out at any DPI
+// from that font's units at 96 DPI: 8-point MS Sans Serif has 7 x 13 pixel
+// units in Wine and 6 x 13 in Windows; the Loan dialog is 232 x 128 units.
+TEST(DpiScale, DialogUnitsOfAFontScaleFromItsUnitsAt96Dpi) {
+    struct Case {
+        int units;
+        int unitAt96;
+        int divisor;
+        int dpi;
+        int pixels;
+    };
+    const Case cases[] = {{232, 7, 4, 96, 406},  {232, 7, 4, 120, 508}, {232, 7, 4, 168, 711}, {232, 7, 4, 192, 812},
+                          {128, 13, 8, 96, 208}, {128, 13, 8, 120, 260}, {128, 13, 8, 144, 312}, {14, 13, 8, 96, 23},
+                          {232, 6, 4, 120, 435}, {-4, 7, 4, 144, -11},  {10, 7, 0, 120, 0},    {10, 7, 4, 0, 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ScaleUnitsForDpi(c.units, c.unitAt96, c.divisor, c.dpi), c.pixels)
+            << c.units << " units of " << c.unitAt96 << "/" << c.divisor << " at " << c.dpi;
 }
 
 TEST(DpiScale, PixelsScaleRoundedToTheNearestAndStayAt96Dpi) {
@@ -91,11 +121,5 @@ TEST(DpiScale, PixelsScaleRoundedToTheNearestAndStayAt96Dpi) {
     const Case cases[] = {{7, 96, 7},  {7, 144, 11}, {7, 192, 14}, {16, 144, 24}, {3, 144, 5},
                           {-3, 144, -5}, {1, 120, 1}, {7, 0, 7},    {0, 192, 0}};
     for (const Case& c : cases) EXPECT_EQ(ScaleForDpi(c.pixels, c.dpi), c.scaled) << c.pixels << " at " << c.dpi;
-}
-
-TEST(DpiScale, ATapeLineIsItsTextWithTheSpacingOf96DpiScaled) {
-    EXPECT_EQ(TapeLineHeightForDpi(16, 0, 96), 16);
-    EXPECT_EQ(TapeLineHeightForDpi(31, 0, 192), 31);
-    EXPECT_EQ(TapeLineHeightForDpi(24, 2, 144), 27);
 }
 }  // namespace
