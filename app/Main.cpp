@@ -6,12 +6,16 @@
 #include "app/CaptureWaitCursor.h"
 #include "app/ChildWindows.h"
 #include "app/CrashRecovery.h"
+#include "app/DecimalQuestionDialog.h"
 #include "app/MainWindow.h"
 #include "app/ProfileSettings.h"
 #include "app/StringTable.h"
 #include "framework/AppContext.h"
 #include "framework/AppDataRecoveryHost.h"
+#include "engine/TextDecoding.h"
 #include "framework/InitApplication.h"
+#include "framework/WideText.h"
+#include "numbers/NumberGlobals.h"
 
 namespace {
 // The command line names one file; a name with spaces comes in quotes.
@@ -35,8 +39,15 @@ int MessageLoop(HWND mainWindow) {
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
         if (ForMainWindow(mainWindow, message.hwnd) && TranslateAcceleratorA(mainWindow, accelerators, &message))
             continue;
-        TranslateMessage(&message);
+        // The keypad's decimal key types the locale's decimal character,
+        // whatever the keyboard layout makes of it.
+        const bool decimalKey = message.message == WM_KEYDOWN && message.wParam == VK_DECIMAL &&
+                                ForMainWindow(mainWindow, message.hwnd);
+        if (!decimalKey) TranslateMessage(&message);
         DispatchMessageA(&message);
+        if (decimalKey)
+            PostMessageA(message.hwnd, WM_CHAR, static_cast<unsigned char>(DecimalChar ? DecimalChar : '.'),
+                         message.lParam);
     }
     return static_cast<int>(message.wParam);
 }
@@ -48,10 +59,13 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR command
     ChildWindows childWindows;
     StringTable strings;
     CaptureWaitCursor waitCursor;
+    DecimalQuestionDialog decimalQuestion;
     SetCurrentSettings(&settings);
     SetCurrentComponentWindows(&childWindows);
     SetCurrentResourceStrings(&strings);
     SetCurrentWaitCursor(&waitCursor);
+    SetCurrentDecimalQuestion(&decimalQuestion);
+    TextDecoding::SetCodePageReader(WideText::Utf8FromCodePage);
 
     int result = 1;
     AppDataRecoveryHost recoveryHost(AppContext::AppName.CStr());
@@ -71,6 +85,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR command
             recovery.End();
         }
     }
+    SetCurrentDecimalQuestion(nullptr);
     SetCurrentWaitCursor(nullptr);
     SetCurrentResourceStrings(nullptr);
     SetCurrentComponentWindows(nullptr);
