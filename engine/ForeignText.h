@@ -24,7 +24,7 @@ public:
     struct Number {
         const char* begin = nullptr;  // its first character: a sign, '(' or currency sign when it has one
         const char* end = nullptr;    // past its last one: a closing ')' when it has one
-        char plain[MaxNumberLength + 1] = {};  // magnitude: digits, `point` and exponent, NUL-ended
+        char plain[MaxNumberLength + 1];  // magnitude: digits, `point` and exponent, NUL-ended
         int length = 0;                        // of `plain`
         bool negative = false;
     };
