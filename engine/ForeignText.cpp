@@ -46,6 +46,19 @@ char Normalized(long c) {
     return ForeignText::Other;
 }
 
+bool IsBlank(char c) { return c == ' ' || c == ForeignText::HardSpace; }
+
+// Whether the brackets at `open` and just before `after` stand alone in
+// their cell or line, as accounting writes a negative: "(250.00)", but not
+// "item (2) of".
+bool StandsAlone(const char* from, const char* open, const char* after) {
+    const char* b = open;
+    while (b > from && IsBlank(b[-1])) --b;
+    if (b > from && !std::strchr("\r\n\t;|", b[-1])) return false;
+    while (IsBlank(*after)) ++after;
+    return *after == '\0' || std::strchr("\r\n\t;|+-=x*/", *after);
+}
+
 // A day and month as a date writes them, in either order.
 bool DayAndMonth(int a, int b) { return a >= 1 && b >= 1 && a <= 31 && b <= 31 && (a <= 12 || b <= 12); }
 
@@ -142,7 +155,7 @@ void ForeignText::Read(const char* from, const char* at, char decimal, char poin
         const char* e = p;
         if ((*e == ' ' || *e == HardSpace) && IsCurrency(e[1])) ++e;
         if (IsCurrency(*e)) ++e;
-        if (*e == ')') {
+        if (*e == ')' && StandsAlone(from, b - 1, e + 1)) {
             out.negative = true;
             --b;
             out.end = e + 1;

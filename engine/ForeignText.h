@@ -35,6 +35,8 @@ public:
     // grouping character (',', '.', '\'' or a no-break space, never the
     // decimal one) are one number; a plain space groups only a number that
     // has decimals ("1 234,56"). `point` is written for the decimal point.
+    // In brackets alone in its cell or line ("(250.00)", "($1,250.00) +")
+    // the number is negative.
     static void Read(const char* from, const char* at, char decimal, char point, Number& out);
     // Past a date or date and time beginning at digit `at` (dd.mm.yyyy,
     // mm/dd/yyyy, dd-mm-yyyy, yyyy-mm-dd, each optionally followed by hh:mm

@@ -435,6 +435,8 @@ TEST_F(TextImportTest, NumbersAreReadAsTheirAuthorWroteThem) {
         {english, "($1,250.00)", {-1250}, false},
         {german, "(250,00 \u20AC)", {-250}, false},
         {english, "(2 3)", {2, 3}, false},
+        {english, "(250.00)\t(3.00);(4) +", {-250, -3, -4}, false},
+        {english, "Item (2) costs 5", {2, 5}, false},
         // Dates are left out.
         {german, "01.02.2024;1.234,56", {1234.56}, false},
         {english, "2024-01-31 10:30 15.5", {15.5}, false},
