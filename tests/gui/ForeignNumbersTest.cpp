@@ -4,6 +4,7 @@
 // grouping character is U+202F on the tape, on the entry line and on the
 // clipboard.
 #include <cstring>
+#include <fstream>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -107,6 +108,29 @@ void PressKeys(HWND window, std::initializer_list<WORD> keys) {
     SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
+// A file reads as pasted text does, whatever its encoding.
+TEST_F(ForeignNumbers, AUnicodeFileOnTheCommandLineIsReadAsWritten) {
+    const std::string file = WindowsDirectory() + "\\pellix-unicode.txt";
+    const std::u16string text = u"\uFEFF\u22121\u202F234,56 +\r\n(12,50 \u20AC)\r\n";
+    {
+        std::ofstream out(file, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(text.data()), static_cast<std::streamsize>(text.size() * 2));
+    }
+    Pellix other;
+    ASSERT_TRUE(other.Start("\"" + file + "\""));
+    EXPECT_EQ(other.Tape(), (std::vector<std::string>{"-1,234.56\t +", "-12.5\t +"}));
+    EXPECT_TRUE(other.Close());
+    RemoveFile(file);
+}
+
+// The keypad's decimal key enters the decimal point whatever the locale.
+TEST_F(ForeignNumbers, TheKeypadDecimalKeyEntersThePoint) {
+    pellix.Type("2");
+    pellix.PostKey(VK_DECIMAL);
+    pellix.Type("5+");
+    EXPECT_EQ(pellix.Entry(), "2.5");
+}
+
 // "12,50" says comma, "1,234.56" says point: Paste Only Numbers asks, with
 // the first lines read both ways, and the answer holds for the rest of the run.
 class ForeignNumbersQuestion : public ForeignNumbers {
@@ -188,6 +212,12 @@ TEST_F(ForeignNumbersFrench, TheNarrowNoBreakSpaceShowsAsItself) {
     pellix.Command(IDM_SELECT_ALL);
     pellix.WaitForPainted();
     Screenshot("foreign-numbers-french-grouping");
+
+    // The keypad's decimal key types the comma here.
+    pellix.Type("\x1b" "7");
+    pellix.PostKey(VK_DECIMAL);
+    pellix.Type("5+");
+    EXPECT_EQ(pellix.Entry(), "7,5");
 
     // What another French program pastes reads the same way.
     pellix.Command(IDM_NEW);
