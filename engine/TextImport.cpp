@@ -110,6 +110,7 @@ std::string PreviewLines(const NumberFormat& format, const char* text, char deci
     std::string out;
     int lines = 0;
     bool lineHasNumbers = false;
+    const char* from = text;  // past the last number read, which keeps its sign
     for (const char* p = text; *p && lines < MaxLines;) {
         if (*p == '\n' && lineHasNumbers) {
             out += "\n";
@@ -121,11 +122,11 @@ std::string PreviewLines(const NumberFormat& format, const char* text, char deci
             p = date ? date : p + 1;
             continue;
         }
-        const FoundNumber number = ReadNumber(format, text, p, decimal);
+        const FoundNumber number = ReadNumber(format, from, p, decimal);
         if (lineHasNumbers) out += "   ";
         out += format.Format(number.value, 0, true);
         lineHasNumbers = true;
-        p = number.end;
+        p = from = number.end;
     }
     return out;
 }
