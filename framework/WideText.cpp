@@ -44,9 +44,9 @@ std::string WideText::Utf8FromCodePage(const char* text, std::size_t size) {
     return FromWide(CP_UTF8, wide.data(), wide.size());
 }
 
-std::wstring WideText::FromNumberText(const char* text, std::size_t size, void* fontContext) {
+std::wstring WideText::FromNumberText(const char* text, std::size_t size, HDC fontContext) {
     std::wstring wide = FromCodePage(text, size);
-    if (standInByte && (!fontContext || FontHas(static_cast<HDC>(fontContext), realGrouping)))
+    if (standInByte && (!fontContext || FontHas(fontContext, realGrouping)))
         for (wchar_t& c : wide)
             if (c == standInShown) c = realGrouping;
     return wide;
@@ -68,8 +68,7 @@ void WideText::SetGroupingStandIn(char standIn, wchar_t grouping) {
     if (!standInShown) standInByte = 0;
 }
 
-std::wstring WideText::FromNumberTextFor(void* control, const char* text, std::size_t size) {
-    HWND window = static_cast<HWND>(control);
+std::wstring WideText::FromNumberTextFor(HWND window, const char* text, std::size_t size) {
     HDC context = GetDC(window);
     if (!context) return FromNumberText(text, size);
     const HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageW(window, WM_GETFONT, 0, 0));

@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <string>
 
+#include "framework/Win32.h"
+
 class WideText {
 public:
     static std::wstring FromUtf8(const std::string& text);
@@ -18,11 +20,11 @@ public:
     // Number text with the grouping stand-in as the real character; when
     // `fontContext` is given and its font has no glyph for that character,
     // the stand-in stays (a no-break space shows rather than a box).
-    static std::wstring FromNumberText(const char* text, std::size_t size, void* fontContext = nullptr);
+    static std::wstring FromNumberText(const char* text, std::size_t size, HDC fontContext = nullptr);
+    // The same for the window `control`, in the font it shows text in.
+    static std::wstring FromNumberTextFor(HWND control, const char* text, std::size_t size);
     // Wide number text (an edit control's) back in the code page, the real
     // grouping character as the stand-in.
-    // The same for the window `control`, in the font it shows text in.
-    static std::wstring FromNumberTextFor(void* control, const char* text, std::size_t size);
     static std::string NumberTextFromWide(const wchar_t* text, std::size_t size);
 
     // The byte the number texts hold for the locale's grouping character,
