@@ -62,7 +62,9 @@ const char* DecimalDecision::Weigh(const char* at) {
     const char x = separators[last];
     const int after = lengths[last + 1];
     bool& says = x == '.' ? point : comma;
-    if (last == 0 && lengths[0] <= 3 && after == 3) {
+    // "0.125" is no grouped number: groups never begin with a 0.
+    const bool leadingZero = lengths[0] == 1 && at[0] == '0';
+    if (last == 0 && lengths[0] <= 3 && after == 3 && !leadingZero) {
         (x == '.' ? twoWaysPoint : twoWaysComma) = true;
     } else if (group != x) {
         says = true;
@@ -77,11 +79,12 @@ char DecimalDecision::Settled() const {
     return point ? '.' : ',';
 }
 
-bool DecimalDecision::Unclear(char localeDecimal, char localeGrouping) const {
+bool DecimalDecision::Unclear(char localeGrouping) const {
     if (point && comma) return true;
     if (point || comma) return false;
-    const auto foreign = [&](char c) { return c != localeDecimal && c != localeGrouping; };
-    return (twoWaysPoint && foreign('.')) || (twoWaysComma && foreign(','));
+    // Read as the locale's grouping, "1,234" is the locale's own integer
+    // (and Pellix's own copy); read any other way, it may be either.
+    return (twoWaysPoint && localeGrouping != '.') || (twoWaysComma && localeGrouping != ',');
 }
 
 char DecimalDecision::Remembered() { return remembered; }

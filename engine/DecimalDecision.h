@@ -12,11 +12,11 @@ public:
 
     // '.' or ',' when the text settles it, else 0.
     char Settled() const;
-    // Whether the text needs the user's word, for a locale whose decimal and
-    // grouping characters are these: its numbers say both characters, or
-    // none settles and one reads two ways with a separator that is neither
-    // of the locale's ("1.234" where the locale groups with spaces).
-    bool Unclear(char localeDecimal, char localeGrouping) const;
+    // Whether the text needs the user's word, for a locale whose grouping
+    // character is this: its numbers say both characters, or none settles
+    // and one reads two ways ("1.234") with a separator that is not the
+    // locale's grouping character.
+    bool Unclear(char localeGrouping) const;
 
     // The choice the user made for an unclear text in this run, or 0.
     static char Remembered();

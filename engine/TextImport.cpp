@@ -138,7 +138,7 @@ char ChooseDecimal(const NumberFormat& format, const char* text) {
     const char locale = DecimalChar ? DecimalChar : '.';
     const DecimalDecision decision(text);
     if (const char settled = decision.Settled()) return settled;
-    if (!decision.Unclear(locale, ThousandsChar)) return locale;
+    if (!decision.Unclear(ThousandsChar)) return locale;
     if (const char remembered = DecimalDecision::Remembered()) return remembered;
     const char chosen = CurrentDecimalQuestion().Ask(MainWindowRef, PreviewLines(format, text, '.'),
                                                     PreviewLines(format, text, ','), locale == ',' ? ',' : '.');

@@ -408,14 +408,18 @@ TEST_F(TextImportTest, NumbersAreReadAsTheirAuthorWroteThem) {
         {german, "12.50", {12.5}, false},
         {german, "1,234,567", {1234567}, false},
         {french, "12.5", {12.5}, false},
-        // One way or the other: the locale's own form does not ask.
+        // One way or the other: the locale's own grouped integer does not
+        // ask, any other reading does (answered with the point here).
         {english, "1,234", {1234}, false},
-        {english, "1.234", {1.234}, false},
         {german, "1.234", {1234}, false},
-        {german, "1,234", {1.234}, false},
-        {french, "1,234", {1.234}, false},
+        {swiss, "1'234", {1234}, false},
+        {english, "1.234", {1.234}, true},
+        {german, "1,234", {1234}, true},
+        {french, "1,234", {1234}, true},
         {french, "1.234", {1.234}, true},
         {swiss, "1,234", {1234}, true},
+        {english, "0.125", {0.125}, false},
+        {german, "0,125", {0.125}, false},
         {english, "12,50\n1,234.56", {12, 50, 1234.56}, true},
         // Grouping, where it is regular.
         {english, "1 234,56", {1234.56}, false},
