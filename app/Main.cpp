@@ -7,14 +7,17 @@
 #include "app/CaptureWaitCursor.h"
 #include "app/ChildWindows.h"
 #include "app/CrashRecovery.h"
+#include "app/DecimalQuestionDialog.h"
 #include "app/FocusCycle.h"
 #include "app/MainWindow.h"
 #include "app/ProfileSettings.h"
 #include "app/StringTable.h"
 #include "framework/AppContext.h"
 #include "framework/AppDataRecoveryHost.h"
+#include "engine/TextDecoding.h"
 #include "framework/InitApplication.h"
 #include "framework/WideText.h"
+#include "numbers/NumberGlobals.h"
 
 namespace {
 // The command line after the program's own name, as the system holds it
@@ -60,8 +63,15 @@ int MessageLoop(HWND mainWindow) {
         if (ForMainWindow(mainWindow, message.hwnd) &&
             (focusCycle.PreTranslate(message) || TranslateAcceleratorW(mainWindow, accelerators, &message)))
             continue;
-        TranslateMessage(&message);
+        // The keypad's decimal key types the locale's decimal character,
+        // whatever the keyboard layout makes of it.
+        const bool decimalKey = message.message == WM_KEYDOWN && message.wParam == VK_DECIMAL &&
+                                ForMainWindow(mainWindow, message.hwnd);
+        if (!decimalKey) TranslateMessage(&message);
         DispatchMessageW(&message);
+        if (decimalKey)
+            PostMessageA(message.hwnd, WM_CHAR, static_cast<unsigned char>(DecimalChar ? DecimalChar : '.'),
+                         message.lParam);
     }
     return static_cast<int>(message.wParam);
 }
@@ -73,10 +83,13 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int sh
     ChildWindows childWindows;
     StringTable strings;
     CaptureWaitCursor waitCursor;
+    DecimalQuestionDialog decimalQuestion;
     SetCurrentSettings(&settings);
     SetCurrentComponentWindows(&childWindows);
     SetCurrentResourceStrings(&strings);
     SetCurrentWaitCursor(&waitCursor);
+    SetCurrentDecimalQuestion(&decimalQuestion);
+    TextDecoding::SetCodePageReader(WideText::Utf8FromCodePage);
 
     int result = 1;
     AppDataRecoveryHost recoveryHost(AppContext::AppName.CStr());
@@ -96,6 +109,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE previousInstance, LPSTR, int sh
             recovery.End();
         }
     }
+    SetCurrentDecimalQuestion(nullptr);
     SetCurrentWaitCursor(nullptr);
     SetCurrentResourceStrings(nullptr);
     SetCurrentComponentWindows(nullptr);

@@ -7,6 +7,7 @@
 #include "app/ScreenFit.h"
 #include "base/AppGlobals.h"
 #include "base/SyntaxGlobals.h"
+#include "engine/CalcState.h"
 #include "entry/EditField.h"
 #include "framework/AppContext.h"
 #include "framework/HighContrast.h"
@@ -15,6 +16,7 @@
 #include "framework/ScaledSystemFont.h"
 #include "framework/ScreenDpi.h"
 #include "framework/ShowHelp.h"
+#include "framework/WideText.h"
 #include "numbers/NumberGlobals.h"
 #include "resources/ids.h"
 
@@ -154,10 +156,30 @@ void MainWindow::ContinueInSyntax(std::uint16_t syntaxId) {
     engine->Continue();
 }
 
+namespace {
+// A grouping character the code page lacks (U+202F on a Western system) is
+// held in number text by this stand-in, a no-break space there.
+constexpr char GroupingStandIn = '\xA0';
+}  // namespace
+
+char MainWindow::ReadGroupingCharacter() {
+    wchar_t wide[8] = L"";
+    GetProfileStringW(L"Intl", L"sThousand", L",", wide, 8);
+    char byte = 0;
+    BOOL lossy = FALSE;
+    const bool single = wide[0] && !wide[1];
+    if (!wide[0] ||
+        (single && WideCharToMultiByte(CP_ACP, 0, wide, 1, &byte, 1, nullptr, &lossy) == 1 && !lossy)) {
+        WideText::SetGroupingStandIn(0, 0);
+        return byte;
+    }
+    WideText::SetGroupingStandIn(GroupingStandIn, wide[0]);
+    return GroupingStandIn;
+}
+
 void MainWindow::ReadInternational(bool refresh) {
     char text[80] = "";
-    GetProfileStringA("Intl", "sThousand", ",", text, sizeof text);
-    ThousandsChar = text[0];
+    ThousandsChar = ReadGroupingCharacter();
     GetProfileStringA("Intl", "sDecimal", ".", text, sizeof text);
     DecimalChar = text[0];
     RebuildNumberChars();
@@ -334,6 +356,15 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void MainWindow::HandleChar(std::uint16_t character) {
     if (character == '\t') {
         tape.SelectTopLine();
+        return;
+    }
+    // The locale's grouping character cannot be typed into a number; it
+    // beeps rather than vanish, so that "1,234" typed is not taken as 1234
+    // without a word.
+    const bool grouping = (character == ',' || character == '.') && character == static_cast<unsigned char>(ThousandsChar) &&
+                          character != static_cast<unsigned char>(DecimalChar);
+    if (grouping && engine->State().entryState == EntryState::Typing) {
+        CurrentNotice().Beep();
         return;
     }
     FlashKey(character);

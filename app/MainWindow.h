@@ -133,6 +133,10 @@ private:
     void ParentNotify(WPARAM wParam, LPARAM lParam);
     void TrackingLimits(MINMAXINFO& limits) const;
     void WinIniChanged(LPARAM section);
+    // The locale's grouping character as number text holds it (WIN.INI
+    // "Intl" "sThousand"): itself when the code page has it, else a stand-in
+    // that WideText shows as the real one. NUL when the locale has none.
+    static char ReadGroupingCharacter();
     bool CarryOut(WPARAM wParam, LPARAM lParam);
     // 393 Undo and 394 Redo: while a field is edited in place its own typing,
     // otherwise the tape's steps.

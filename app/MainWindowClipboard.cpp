@@ -1,11 +1,12 @@
 // More of MainWindow (app/MainWindow.h), kept apart from MainWindow.cpp for its length.
 // The main window's clipboard traffic: selected tape lines (or the entry) go
-// out in three formats, and tape lines or text come back in as new entries.
+// out in four formats, and tape lines or text come back in as new entries.
 #include <cstring>
 
 #include "app/ClipboardFormats.h"
 #include "app/EntryCopyText.h"
 #include "app/MainWindow.h"
+#include "framework/WideText.h"
 #include "resources/ids.h"
 #include "tape/NoteText.h"
 #include "tape/TapeLinesFormat.h"
@@ -40,6 +41,9 @@ void MainWindow::Copy(int id) {
         text = AnsiText(wide);
     }
     PutClipboardBlock(CF_TEXT, text.c_str(), text.size() + 1);
+    // Programs that read Unicode see the locale's separators as themselves.
+    const std::wstring wide = WideText::FromNumberText(text.c_str(), text.size());
+    PutClipboardBlock(CF_UNICODETEXT, wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
     CloseClipboard();
     UpdatePasteItems();
 }
@@ -76,9 +80,12 @@ void MainWindow::Paste(int id) {
     if (IsClipboardFormatAvailable(TapeLinesFormatId)) {
         data = GetClipboardData(TapeLinesFormatId);
         kind = TapeLinesFormatId;
+    } else if (IsClipboardFormatAvailable(CF_UNICODETEXT)) {
+        data = GetClipboardData(CF_UNICODETEXT);
+        kind = Syntax::KindUnicodeText;
     } else if (IsClipboardFormatAvailable(CF_TEXT)) {
         data = GetClipboardData(CF_TEXT);
-        kind = 1;
+        kind = Syntax::KindText;
     }
     if (!data) {
         Warn(handle, "Unable to get applicable input.");
@@ -95,7 +102,8 @@ void MainWindow::Paste(int id) {
 }
 
 void MainWindow::UpdatePasteItems() {
-    const UINT state = MF_BYCOMMAND | (IsClipboardFormatAvailable(CF_TEXT) ? MF_ENABLED : MF_GRAYED);
+    const bool text = IsClipboardFormatAvailable(CF_UNICODETEXT) || IsClipboardFormatAvailable(CF_TEXT);
+    const UINT state = MF_BYCOMMAND | (text ? MF_ENABLED : MF_GRAYED);
     EnableMenuItem(MainMenu, IDM_PASTE, state);
     EnableMenuItem(MainMenu, IDM_PASTE_NUMBERS, state);
 }

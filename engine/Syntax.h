@@ -120,8 +120,14 @@ public:
     // Loads a tape file, or imports any other file as text; null asks for one.
     // The calculation then continues from the loaded tape (Continue).
     bool ImportFile(const char* name);
-    // Enters a batch: `kind` 1 is NUL-terminated text (at most `size` bytes
-    // read), otherwise the tape-lines clipboard block of `size` bytes.
+    // The kinds of text EnterData takes: the clipboard's code-page text
+    // (CF_TEXT) and UTF-16LE text (CF_UNICODETEXT), and UTF-8 text.
+    static constexpr unsigned KindText = 1;
+    static constexpr unsigned KindUnicodeText = 13;
+    static constexpr unsigned KindUtf8Text = 0x100;
+    // Enters a batch: text of one of the kinds above (read up to its NUL,
+    // at most `size` bytes), otherwise the tape-lines clipboard block of
+    // `size` bytes.
     bool EnterData(const void* data, std::size_t size, unsigned kind, std::uint16_t source);
     // EnterText of a number of entered data, unless no double holds it (more
     // digits than a double carries, or an infinity or NaN in a tape-lines
@@ -131,9 +137,15 @@ public:
     // Gives a pasted record's note (operator `op`) to the line the record
     // put on the tape, unless that line has a note already.
     void GiveNote(const std::string& note, const char* op);
-    // Enters the numbers found in NUL-terminated text, each with the operator
-    // written after it, and its empty lines as blank lines.
+    // Enters the numbers found in NUL-terminated UTF-8 text, each with the
+    // operator written after it, and its empty lines as blank lines. The
+    // decimal character is the one the text settles, else the locale's; an
+    // unclear text asks the user (CurrentDecimalQuestion) once in a run, and
+    // a cancelled question enters nothing and is true.
     bool ParseText(const char* text, std::uint16_t source);
+    // Enters the numbers of normalised text (ForeignText::Normalize) read
+    // with `decimal` as its decimal character, as ParseText says.
+    bool ParseNumbers(const char* text, char decimal, std::uint16_t source);
     // Enters the empty lines in start..end (inclusive) before a number: each
     // line break counts, except the one that ended the previous number's
     // line (`first` is set before the text's first number). False when an

@@ -10,18 +10,21 @@
 
 #include "base/SyntaxGlobals.h"
 #include "engine/BatchUpdate.h"
+#include "engine/DecimalDecision.h"
+#include "engine/DecimalQuestion.h"
+#include "engine/ForeignText.h"
 #include "engine/Syntax.h"
+#include "engine/TextDecoding.h"
 #include "entry/NumberField.h"
 #include "framework/FileSystem.h"
+#include "numbers/NumberFormat.h"
 #include "numbers/NumberGlobals.h"
 #include "tape/Tape.h"
 #include "tape/TapeLinesFormat.h"
 #include "tape/WaitCursor.h"
 
 namespace {
-constexpr unsigned KindText = 1;
-// The longest run of number characters read as one number.
-constexpr int MaxNumberLength = 327;
+constexpr int MaxNumberLength = ForeignText::MaxNumberLength;
 // A foreign file is read whole into memory: length + 1 bytes at most this.
 constexpr long MaxForeignSize = 1000000;
 
@@ -77,6 +80,73 @@ const char* FindOperator(const char* p) {
     return nullptr;
 }
 
+// A number read from normalised text, and the text it took.
+struct FoundNumber {
+    const char* begin;
+    const char* end;
+    double value;
+};
+
+// Reads the number whose first digit is at `at`; its sign may reach back to
+// `from`. A time is read in the units' own format, as typed.
+FoundNumber ReadNumber(const NumberFormat& format, const char* from, const char* at, char decimal) {
+    if (ForeignText::StartsTime(at)) {
+        const CharSet timeChars(NumberChars.CStr());
+        const bool negative = at > from && at[-1] == '-';
+        int length = NumberRun(at, timeChars);
+        const double value = format.Parse(at, length, true);
+        return {negative ? at - 1 : at, at + (length > 0 ? length : 1), negative ? -value : value};
+    }
+    ForeignText::Number number;
+    ForeignText::Read(from, at, decimal, DecimalChar ? DecimalChar : '.', number);
+    int length = number.length;
+    const double value = format.Parse(number.plain, length, true);
+    return {number.begin, number.end, number.negative ? -value : value};
+}
+
+// The numbers of the first lines that hold any, read with `decimal` and
+// shown as the tape shows them: a line of text for each line.
+std::string PreviewLines(const NumberFormat& format, const char* text, char decimal) {
+    constexpr int MaxLines = 4;
+    std::string out;
+    int lines = 0;
+    bool lineHasNumbers = false;
+    const char* from = text;  // past the last number read, which keeps its sign
+    for (const char* p = text; *p && lines < MaxLines;) {
+        if (*p == '\n' && lineHasNumbers) {
+            out += "\n";
+            ++lines;
+            lineHasNumbers = false;
+        }
+        const char* date = ForeignText::IsDigit(*p) ? ForeignText::SkipDate(p) : nullptr;
+        if (!ForeignText::IsDigit(*p) || date) {
+            p = date ? date : p + 1;
+            continue;
+        }
+        const FoundNumber number = ReadNumber(format, from, p, decimal);
+        if (lineHasNumbers) out += "   ";
+        out += format.Format(number.value, 0, true);
+        lineHasNumbers = true;
+        p = from = number.end;
+    }
+    return out;
+}
+
+// The decimal character to read normalised text with: the one the text
+// settles, else the locale's, unless the text is unclear: then the choice
+// made earlier in this run, or the user's answer (0: cancelled).
+char ChooseDecimal(const NumberFormat& format, const char* text) {
+    const char locale = DecimalChar ? DecimalChar : '.';
+    const DecimalDecision decision(text);
+    if (const char settled = decision.Settled()) return settled;
+    if (!decision.Unclear(ThousandsChar)) return locale;
+    if (const char remembered = DecimalDecision::Remembered()) return remembered;
+    const char chosen = CurrentDecimalQuestion().Ask(MainWindowRef, PreviewLines(format, text, '.'),
+                                                    PreviewLines(format, text, ','), locale == ',' ? ',' : '.');
+    if (chosen) DecimalDecision::Remember(chosen);
+    return chosen;
+}
+
 void Warn(const char* text) { CurrentNotice().Show(MainWindowRef, text, nullptr, NoticeStyle::IconWarning); }
 
 // The file's length, or -1 when it cannot be told.
@@ -87,8 +157,8 @@ long LengthOf(std::FILE* in) {
     return length;
 }
 
-// Reads a foreign file as text (NUL bytes and bytes from 128 up left out)
-// and enters its numbers.
+// Reads a foreign file as text, decoded as TextDecoding::FromFile says, and
+// enters its numbers.
 bool ImportText(Syntax& engine, const char* path) {
     WaitCursorScope wait(MainWindowRef);
     Stream in(OpenFileStream(path, "rb"));
@@ -108,15 +178,9 @@ bool ImportText(Syntax& engine, const char* path) {
         Warn("Not enough memory!");
         return false;
     }
-    // Read whole, then closed up over the bytes left out.
     const std::size_t read = std::fread(text.get(), 1, static_cast<std::size_t>(length), in.get());
-    std::size_t kept = 0;
-    for (std::size_t i = 0; i < read; ++i) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        if (c >= 1 && c <= 127) text[kept++] = static_cast<char>(c);
-    }
-    text[kept] = '\0';
-    return engine.EnterData(text.get(), kept + 1, KindText, EntrySource::Paste);
+    const std::string utf8 = TextDecoding::FromFile(text.get(), read);
+    return engine.EnterData(utf8.c_str(), utf8.size() + 1, Syntax::KindUtf8Text, EntrySource::Paste);
 }
 }  // namespace
 
@@ -136,11 +200,13 @@ bool Syntax::EnterData(const void* data, std::size_t size, unsigned kind, std::u
     bool result = false;
     if (!data) {
         result = false;
-    } else if (kind == KindText) {
+    } else if (kind == KindText || kind == KindUnicodeText || kind == KindUtf8Text) {
         // Text is read only up to its NUL, and never past the block.
-        const char* text = static_cast<const char*>(data);
-        result = std::memchr(text, '\0', size) ? ParseText(text, source)
-                                               : ParseText(std::string(text, size).c_str(), source);
+        const char* bytes = static_cast<const char*>(data);
+        const std::string text = kind == KindText          ? TextDecoding::FromCodePage(bytes, size)
+                                 : kind == KindUnicodeText ? TextDecoding::FromUtf16(bytes, size)
+                                                           : std::string(bytes, strnlen(bytes, size));
+        result = ParseText(text.c_str(), source);
     } else if (kind != 0 && kind == TapeLinesFormatId) {
         const std::size_t count = TapeLinesFormat::RecordCount(data, size);
         const std::vector<std::string> notes = TapeLinesFormat::ReadNotes(data, size, count);
@@ -179,22 +245,28 @@ bool Syntax::EnterNumber(std::uint16_t source, double x, const char* text) {
     return false;
 }
 
-bool Syntax::ParseText(const char* text, std::uint16_t source) {
-    const CharSet numberChars(NumberChars.CStr());
+bool Syntax::ParseText(const char* utf8, std::uint16_t source) {
+    const std::string text = ForeignText::Normalize(utf8, std::strlen(utf8));
+    const char decimal = ChooseDecimal(entry.number.GetFormat(), text.c_str());
+    // A cancelled question enters nothing, and is no failure.
+    return !decimal || ParseNumbers(text.c_str(), decimal, source);
+}
+
+bool Syntax::ParseNumbers(const char* text, char decimal, std::uint16_t source) {
     bool first = true;
     bool result = true;
     const char* p = text;
     while (const char* q = result ? NextDigit(p) : nullptr) {
-        // .5, -.5 and -5 are read whole, but a character an earlier number
-        // used (12-.5: the '-' was 12's operator) is not taken again.
-        if (q > p && q[-1] == DecimalChar) --q;
-        if (q > p && q[-1] == '-') --q;
-        if (q > p && !PassBlankLines(p, q - 1, source, first)) return false;
+        if (const char* date = ForeignText::SkipDate(q)) {
+            p = date;
+            continue;
+        }
+        // .5, -.5, -5, ($5) are read whole, but a character an earlier
+        // number used (12-.5: the '-' was 12's operator) is not taken again.
+        const FoundNumber number = ReadNumber(entry.number.GetFormat(), p, q, decimal);
+        if (number.begin > p && !PassBlankLines(p, number.begin - 1, source, first)) return false;
         first = false;
-
-        int length = NumberRun(q, numberChars);
-        const double value = entry.number.GetFormat().Parse(q, length, true);
-        p = q + (length > 0 ? length : 1);
+        p = number.end;
 
         char op[3] = {0, 0, 0};
         const char* opText = nullptr;
@@ -206,7 +278,7 @@ bool Syntax::ParseText(const char* text, std::uint16_t source) {
             opText = op;
             p = at + 1;
         }
-        result = EnterNumber(source, value, opText);
+        result = EnterNumber(source, number.value, opText);
     }
     if (!result) return false;
 

@@ -13,30 +13,28 @@ EditField::~EditField() {
 
 HWND EditField::Create(HWND parentWindow, const RECT& rectangle, DWORD alignment) {
     parent = parentWindow;
-    handle = CreateWindowA("Edit", "", WS_CHILD | WS_VISIBLE | ES_MULTILINE | alignment, rectangle.left,
+    // A Unicode control, so that number text can show grouping characters
+    // the code page lacks; the A calls on it convert as usual.
+    handle = CreateWindowW(L"Edit", L"", WS_CHILD | WS_VISIBLE | ES_MULTILINE | alignment, rectangle.left,
                            rectangle.top, rectangle.right - rectangle.left, rectangle.bottom - rectangle.top,
                            parentWindow, nullptr, AppContext::instance, nullptr);
     if (!handle) return nullptr;
     ScaledSystemFont::GiveTo(handle);
     previousProc = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Window::MSW_Win_Dispatch)));
+        SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Window::MSW_Win_Dispatch)));
     Refresh();
     return handle;
 }
 
-// A Unicode control (a note's) is called in UTF-16 all the way through.
+// The controls are Unicode, and called in UTF-16 all the way through.
 LRESULT EditField::PassOn(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (IsWindowUnicode(handle)) return CallWindowProcW(previousProc, handle, message, wParam, lParam);
-    return CallWindowProcA(previousProc, handle, message, wParam, lParam);
+    return CallWindowProcW(previousProc, handle, message, wParam, lParam);
 }
 
 LRESULT EditField::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_DESTROY: {
-        if (IsWindowUnicode(handle))
-            SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previousProc));
-        else
-            SetWindowLongPtrA(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previousProc));
+        SetWindowLongPtrW(handle, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previousProc));
         const LRESULT result = PassOn(message, wParam, lParam);
         EndEdit(false, 0, 0);
         ControlGone();

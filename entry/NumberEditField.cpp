@@ -1,11 +1,19 @@
 #include "entry/NumberEditField.h"
 
+#include <cstring>
+
 #include "entry/InPlaceFilter.h"
+#include "framework/WideText.h"
 #include "numbers/NumberGlobals.h"
 
 namespace {
 // Text read back from the control is cut at this length.
 constexpr int MaxControlText = 327;
+
+// Number text in the control, its grouping characters as themselves.
+void ShowNumberText(HWND control, const char* text) {
+    if (control) SetWindowTextW(control, WideText::FromNumberTextFor(control, text, std::strlen(text)).c_str());
+}
 }  // namespace
 
 NumberEditField::NumberEditField(double value) : EditField(NumberKind), field(value) {}
@@ -31,9 +39,9 @@ HWND NumberEditField::Create(HWND parentWindow, const RECT& rectangle, DWORD ali
 }
 
 std::string NumberEditField::ControlText() const {
-    char text[MaxControlText + 1] = {};
-    if (handle) GetWindowTextA(handle, text, sizeof text);
-    return text;
+    wchar_t text[MaxControlText + 1] = {};
+    const int length = handle ? GetWindowTextW(handle, text, MaxControlText + 1) : 0;
+    return WideText::NumberTextFromWide(text, length > 0 ? static_cast<std::size_t>(length) : 0);
 }
 
 LRESULT NumberEditField::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -45,7 +53,9 @@ LRESULT NumberEditField::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
             SendMessageA(handle, EM_SETSEL, 0, -1);
             return 0;
         }
-        if (wParam != '\b' && wParam != 27 && !IsAcceptable(character)) {
+        // The control is a Unicode one: a character beyond the code page's
+        // bytes is no number character.
+        if (wParam != '\b' && wParam != 27 && (wParam > 0xFF || !IsAcceptable(character))) {
             EndEdit(true, static_cast<int>(wParam), lParam);
             return 0;
         }
@@ -56,7 +66,7 @@ LRESULT NumberEditField::HandleMessage(UINT message, WPARAM wParam, LPARAM lPara
 }
 
 void NumberEditField::ReplaceAndCommit(const char* text, char key) {
-    if (handle) SetWindowTextA(handle, text);
+    ShowNumberText(handle, text);
     EndEdit(true, static_cast<unsigned char>(key), 0);
 }
 
@@ -104,9 +114,7 @@ void NumberEditField::Control::TypeChar(char character) {
     SendMessageA(owner.handle, WM_CHAR, static_cast<unsigned char>(character), 0);
 }
 
-void NumberEditField::Control::Show(const char* text) {
-    if (owner.handle) SetWindowTextA(owner.handle, text);
-}
+void NumberEditField::Control::Show(const char* text) { ShowNumberText(owner.handle, text); }
 
 // Text set while redrawing was off shows once it is back on.
 void NumberEditField::Control::SetRedraw(bool on) {

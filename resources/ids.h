@@ -167,4 +167,10 @@
 #define IDC_TIP_TEXT         150
 #define IDC_TIP_HELP         998
 
+/* "DECIMAL_DLG": which character is the decimal one in pasted or imported text. */
+#define IDC_DECIMAL_POINT       2501
+#define IDC_DECIMAL_COMMA       2502
+#define IDC_DECIMAL_POINT_TEXT  2503
+#define IDC_DECIMAL_COMMA_TEXT  2504
+
 #endif

@@ -1,6 +1,7 @@
 #include "tape/TapeLineDrawing.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "base/AppGlobals.h"
@@ -8,6 +9,7 @@
 #include "framework/HighContrast.h"
 #include "framework/ScaleDialogUnits.h"
 #include "framework/ScaledSystemFont.h"
+#include "framework/WideText.h"
 #include "tape/NoteText.h"
 #include "tape/TapeLineLook.h"
 
@@ -43,8 +45,9 @@ void DrawTapeLine(HDC context, const RECT& rectangle, const TapeLine& line, bool
     const TapeColumns columns = ColumnsFor(rectangle.right, TapeDrawMetrics.operatorWidth);
 
     const char* number = line.value.Text();
+    const std::wstring shown = WideText::FromNumberText(number, std::strlen(number), context);
     SetTextAlign(context, TA_RIGHT | TA_TOP);
-    TextOutA(context, columns.numberRight, rectangle.top, number, lstrlenA(number));
+    TextOutW(context, columns.numberRight, rectangle.top, shown.c_str(), static_cast<int>(shown.size()));
     const char operatorText[2] = {line.prefix, line.symbol};
     SetTextAlign(context, TA_CENTER | TA_TOP);
     TextOutA(context, columns.operatorCentre, rectangle.top, operatorText, 2);

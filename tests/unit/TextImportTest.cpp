@@ -19,6 +19,8 @@
 #include "framework/AppContext.h"
 #include "numbers/NumberGlobals.h"
 #include "tape/TapeLinesFormat.h"
+#include "engine/TextDecoding.h"
+#include "tests/unit/fakes/RecordingDecimalQuestion.h"
 #include "tests/unit/fakes/RecordingEntryControl.h"
 #include "tests/unit/fakes/RecordingNotice.h"
 #include "tests/unit/fakes/RecordingSettings.h"
@@ -102,6 +104,7 @@ protected:
     }
 
     RecordingNotice notice;
+    RecordingDecimalQuestion question;
     RecordingSettings settings;
     RecordingWaitCursor cursor;
     RecordingTapeHost host;
@@ -342,7 +345,7 @@ TEST_F(TextImportTest, APastedBatchReachesTheWindowsOnceUnderTheWaitCursor) {
 // The calculation goes on from the imported lines.
 TEST_F(TextImportTest, ForeignFileIsImportedAsTextAndContinued) {
     CalculatorSyntax engine(tape, memory, entry, trig);
-    const std::string path = WriteFile("sums.txt", std::string("1\xE9" "2\0" "3 +\r\n4 =\r\n", 14));
+    const std::string path = WriteFile("sums.txt", std::string("\xA3" "12\0" "3 +\r\n4 =\r\n", 14));
     EXPECT_TRUE(engine.ImportFile(path.c_str()));
     EXPECT_EQ(TapeText(), (std::vector<std::string>{"123  +", "4  =", "127  T"}));
     EXPECT_EQ(entry.GetValue(), 127);
@@ -380,4 +383,143 @@ TEST_F(TextImportTest, TapeFileIsLoadedAndNothingOpenedIsFailure) {
 
     EXPECT_FALSE(engine.ImportFile((directory + "/missing.txt").c_str()));
     EXPECT_EQ(TapeText(), (std::vector<std::string>{"12  +"}));
+}
+
+// Other programs' numbers, as each locale's user would read them. `asks`:
+// the text is unclear there, and the question is answered with '.'.
+TEST_F(TextImportTest, NumbersAreReadAsTheirAuthorWroteThem) {
+    struct Locale {
+        const char* name;
+        char decimal;
+        char thousands;
+    };
+    const Locale english{"English", '.', ','}, german{"German", ',', '.'}, french{"French", ',', ' '},
+        swiss{"Swiss", '.', '\''};
+    struct Case {
+        Locale locale;
+        const char* text;
+        std::vector<double> values;
+        bool asks;
+    } cases[] = {
+        // The text settles its decimal character.
+        {english, "12,50\n3,25", {12.5, 3.25}, false},
+        {english, "1.234,56", {1234.56}, false},
+        {english, "1.234.567", {1234567}, false},
+        {english, "1,234.56", {1234.56}, false},
+        {german, "12.50", {12.5}, false},
+        {german, "1,234,567", {1234567}, false},
+        {french, "12.5", {12.5}, false},
+        // One way or the other: the locale's own grouped integer does not
+        // ask, any other reading does (answered with the point here).
+        {english, "1,234", {1234}, false},
+        {german, "1.234", {1234}, false},
+        {swiss, "1'234", {1234}, false},
+        {english, "1.234", {1.234}, true},
+        {german, "1,234", {1234}, true},
+        {french, "1,234", {1234}, true},
+        {french, "1.234", {1.234}, true},
+        {swiss, "1,234", {1234}, true},
+        {english, "0.125", {0.125}, false},
+        {german, "0,125", {0.125}, false},
+        {english, "12,50\n1,234.56", {12, 50, 1234.56}, true},
+        // Grouping, where it is regular.
+        {english, "1 234,56", {1234.56}, false},
+        {english, "1\u00A0234,56", {1234.56}, false},
+        {german, "1\u202F234\u202F567,8", {1234567.8}, false},
+        {french, "1\u202F234", {1234}, false},
+        {french, "1 234", {1, 234}, false},
+        {english, "1'234.50 1\u2019234.50", {1234.5, 1234.5}, false},
+        {english, "1,2,3", {1, 2, 3}, false},
+        {english, "1234,567", {1234.567}, false},
+        // Signs and currencies.
+        {english, "\u2212123.45", {-123.45}, false},
+        {german, "\u22121.234,56 \u20AC", {-1234.56}, false},
+        {english, "$1,234.50 \u00A312.50 \u00A5300", {1234.5, 12.5, 300}, false},
+        {english, "-$5.00 $-6.00", {-5, -6}, false},
+        {english, "(250.00)", {-250}, false},
+        {english, "($1,250.00)", {-1250}, false},
+        {german, "(250,00 \u20AC)", {-250}, false},
+        {english, "(2 3)", {2, 3}, false},
+        {english, "(250.00)\t(3.00);(4) +", {-250, -3, -4}, false},
+        {english, "Item (2) costs 5", {2, 5}, false},
+        // Dates are left out.
+        {german, "01.02.2024;1.234,56", {1234.56}, false},
+        {english, "2024-01-31 10:30 15.5", {15.5}, false},
+        {english, "12/31/2024 7.5", {7.5}, false},
+        {english, "2024-13-01", {2024, -13, -1}, false},
+        {german, "1.2.2024 5", {5}, false},
+    };
+    for (const Case& c : cases) {
+        SetLocale(c.locale.decimal, c.locale.thousands);
+        question.questions.clear();
+        DecimalDecision::Remember(0);
+        std::vector<double> values;
+        for (const Entry& e : Parse(c.text, EntrySource::PasteNumbers)) values.push_back(e.value);
+        EXPECT_EQ(values, c.values) << c.locale.name << ": " << c.text;
+        EXPECT_EQ(question.questions.size(), c.asks ? 1u : 0u) << c.locale.name << ": " << c.text;
+    }
+}
+
+// The question shows the first lines read both ways, as the tape would show
+// them; its answer is kept for the rest of the run, and Cancel enters nothing.
+TEST_F(TextImportTest, AnUnclearTextAsksOnceInARun) {
+    SetLocale(',', ' ');
+    question.answer = ',';
+    EXPECT_EQ(Parse("Sum 1.234 +\n\n5.678 x 2\n3\n4\n5"),
+              (std::vector<Entry>{{1234, "+\n"}, Blank, {5678, "x "}, {2, ""}, {3, ""}, {4, ""}, {5, ""}}));
+    ASSERT_EQ(question.questions.size(), 1u);
+    EXPECT_EQ(question.questions[0].withPoint, "1,234\n5,678   2\n3\n4\n");
+    EXPECT_EQ(question.questions[0].withComma, "1 234\n5 678   2\n3\n4\n");
+    EXPECT_EQ(question.questions[0].preferred, ',');
+
+    question.answer = '.';
+    EXPECT_EQ(Parse("9.876"), (std::vector<Entry>{{9876, ""}}));
+    EXPECT_EQ(question.questions.size(), 1u);
+
+    DecimalDecision::Remember(0);
+    question.answer = 0;
+    recorder.entries.clear();
+    EXPECT_TRUE(recorder.ParseText("1.234", EntrySource::Paste));
+    EXPECT_TRUE(recorder.entries.empty());
+    EXPECT_EQ(DecimalDecision::Remembered(), 0);
+}
+
+// Pasted text comes as UTF-16 (CF_UNICODETEXT) or in the code page
+// (CF_TEXT); a file in any of its encodings reads as the same numbers.
+TEST_F(TextImportTest, EveryEncodingReadsTheSameNumbers) {
+    SetLocale('.', ',');
+    const std::u16string wide = u"\u22121\u202F234,56 +\n2\u00A0000,5 +";
+    const std::string wideBytes(reinterpret_cast<const char*>(wide.data()), wide.size() * 2);
+    const std::vector<Entry> expected{{-1234.56, "+\n"}, {2000.5, "+"}};
+    EXPECT_TRUE(recorder.EnterData(wideBytes.data(), wideBytes.size(), Syntax::KindUnicodeText, EntrySource::Paste));
+    EXPECT_EQ(recorder.entries, expected);
+
+    recorder.entries.clear();
+    const char ansi[] = "-1\xA0" "234,56 +\n2\xA0" "000,5 +";
+    EXPECT_TRUE(recorder.EnterData(ansi, sizeof ansi, Syntax::KindText, EntrySource::Paste));
+    EXPECT_EQ(recorder.entries, expected);
+
+    const std::string utf8 = "\u22121\u202F234,56 +\n2\u00A0000,5 +";
+    std::string le = "\xFF\xFE", be = "\xFE\xFF";
+    for (char16_t c : wide) {
+        le += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+        be += {static_cast<char>(c >> 8), static_cast<char>(c & 0xFF)};
+    }
+    const struct {
+        const char* name;
+        std::string bytes;
+    } files[] = {
+        {"utf8.txt", utf8},
+        {"utf8bom.txt", "\xEF\xBB\xBF" + utf8},
+        {"utf16le.txt", le},
+        {"utf16be.txt", be},
+        {"ansi.txt", std::string(ansi)},
+    };
+    for (const auto& f : files) {
+        AddingMachineSyntax engine(tape, memory, entry, trig);
+        EXPECT_TRUE(engine.ImportFile(WriteFile(f.name, f.bytes).c_str())) << f.name;
+        EXPECT_EQ(TapeText(), (std::vector<std::string>{"-1,234.56  +", "2,000.5  +"})) << f.name;
+    }
+    EXPECT_TRUE(question.questions.empty());
+    EXPECT_TRUE(notice.boxes.empty());
 }
