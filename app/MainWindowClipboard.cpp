@@ -33,17 +33,16 @@ void MainWindow::Copy(int id) {
         text = EntryCopyText(entryLine.Field());
     }
     // Notes make the text UTF-8: programs that read Unicode get it whole, the
-    // others in their code page. A number in a code page's own characters
-    // (a locale's separator) is no UTF-8 and goes as it always went.
+    // others in their code page. Other text is the code page's, whose number
+    // text may stand in for a locale's separator that programs reading
+    // Unicode see as itself.
     std::wstring wide;
-    if (WideFromUtf8(text, wide)) {
-        PutClipboardBlock(CF_UNICODETEXT, wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
+    if (WideFromUtf8(text, wide))
         text = AnsiText(wide);
-    }
-    PutClipboardBlock(CF_TEXT, text.c_str(), text.size() + 1);
-    // Programs that read Unicode see the locale's separators as themselves.
-    const std::wstring wide = WideText::FromNumberText(text.c_str(), text.size());
+    else
+        wide = WideText::FromNumberText(text.c_str(), text.size());
     PutClipboardBlock(CF_UNICODETEXT, wide.c_str(), (wide.size() + 1) * sizeof(wchar_t));
+    PutClipboardBlock(CF_TEXT, text.c_str(), text.size() + 1);
     CloseClipboard();
     UpdatePasteItems();
 }
