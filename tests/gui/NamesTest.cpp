@@ -162,16 +162,17 @@ TEST_F(NamesTest, TheCommandLineOpensTheNamedFileNotItsLookAlike) {
     WriteBytes(std::string(Names) + "\\Lodz.px", TapeBytes({998, 2}));
     struct Case {
         std::string path;
-        std::vector<double> amounts;
+        std::string bytes;
         std::vector<std::string> numbers;
     } cases[] = {
-        {std::string(Names) + u8"\\Łódź.px", {911, 922}, {"911", "922"}},
-        {std::string(Names) + u8"\\Ωμέγα.px", {3, 4}, {"3", "4"}},
-        {std::string(Names) + u8"\\報告 2024.px", {5, 6}, {"5", "6"}},
-        {std::string(Names) + u8"\\\U0001F600.px", {7}, {"7"}},
-        {std::string(Report) + u8"\\Отчёт за май.px", {8, 9}, {"8", "9"}},
+        {std::string(Names) + u8"\\Łódź.px", TapeBytes({911, 922}), {"911", "922"}},
+        {std::string(Names) + u8"\\Ωμέγα.px", TapeBytes({3, 4}), {"3", "4"}},
+        {std::string(Names) + u8"\\報告 2024.px", TapeBytes({5, 6}), {"5", "6"}},
+        {std::string(Names) + u8"\\\U0001F600.px", TapeBytes({7}), {"7"}},
+        {std::string(Report) + u8"\\Отчёт за май.px", TapeBytes({8, 9}), {"8", "9"}},
+        {std::string(Report) + u8"\\числа.txt", "12\r\n30\r\n", {"12", "30"}},  // text, imported
     };
-    for (const Case& c : cases) WriteBytes(c.path, TapeBytes(c.amounts));
+    for (const Case& c : cases) WriteBytes(c.path, c.bytes);
     for (const Case& c : cases) {
         ASSERT_TRUE(pellix.Start("\"" + c.path + "\"")) << c.path;
         EXPECT_EQ(TapeNumbers(pellix), c.numbers) << c.path;
@@ -346,8 +347,22 @@ TEST_F(NamesRecoveryTest, ACyrillicUserKeepsTheTapeAndGetsItBack) {
 
 using NamesInstallerTest = installer_test::InstallerTest;
 
+// The program file of the process that made `window`.
+std::string ImagePath(HWND window) {
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
+    if (!process) return std::string();
+    wchar_t path[MAX_PATH] = L"";
+    DWORD size = MAX_PATH;
+    const BOOL found = QueryFullProcessImageNameW(process, 0, path, &size);
+    CloseHandle(process);
+    return found ? FromWide(path, size) : std::string();
+}
+
 // Installs into a Cyrillic folder with the autostart entry, runs the
-// installed calculator from there (its tip file beside it), and removes it.
+// installed calculator from there (its tip file beside it, and the guided
+// demonstration), and removes it.
 TEST_F(NamesInstallerTest, InstallsRunsAndUninstallsInACyrillicFolder) {
     const std::string folder = u8"C:\\Программы\\Pellix";
     RemoveTree(folder);
@@ -384,6 +399,16 @@ TEST_F(NamesInstallerTest, InstallsRunsAndUninstallsInACyrillicFolder) {
         harness::WaitForNoDialog(installed.program.Id());
         installed.program.Kill();
     }
+
+    // The demonstration starts the calculator installed there.
+    installer.Click(installer.Main(), IDC_MAIN_DEMO);
+    HWND calculator = harness::WaitForWindow("Pellix", "Vantor's Pellix");
+    ASSERT_NE(calculator, nullptr);
+    EXPECT_EQ(ImagePath(calculator), folder + "\\pellix.exe");
+    HWND demo = harness::WaitForWindow("#32770", "Vantor's Pellix Demonstration");
+    ASSERT_NE(demo, nullptr);
+    harness::PressButton(demo, IDCANCEL);
+    EXPECT_TRUE(harness::WaitUntil([&] { return !IsWindow(calculator); }));
 
     ASSERT_TRUE(installer.StartUninstall());
     ASSERT_TRUE(installer.Expect({"Question", "Do you wish to remove the 'Vantor's Applications' group from Program "
