@@ -224,6 +224,8 @@ TEST_F(NamesTest, TheOpenDialogOpensTheNamedFileAndStartsInTheFolderLastUsed) {
     EXPECT_EQ(TapeNumbers(pellix), (std::vector<std::string>{"20", "30"}));
     ASSERT_TRUE(pellix.Close());
     EXPECT_EQ(StoredUnicodeSetting("Last Dir"), Report);
+    EXPECT_EQ(ReadBytes(SettingsFile()).substr(0, 2), "\xFF\xFE") << "the settings file is now UTF-16";
+    EXPECT_EQ(StoredSetting("Exit Style"), "1") << "and keeps the other settings";
 
     // The next run's dialog starts in that folder: a bare name is found there.
     WriteBytes(std::string(Report) + u8"\\Ωμέγα.px", TapeBytes({40}));
@@ -399,6 +401,14 @@ TEST_F(NamesInstallerTest, InstallsRunsAndUninstallsInACyrillicFolder) {
         harness::WaitForNoDialog(installed.program.Id());
         installed.program.Kill();
     }
+
+    // A second install proposes the folder of the first, as it is named, and
+    // finds the autostart entry.
+    HWND again = installer.OpenInstallDialog();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(harness::ControlText(again, IDC_INST_TO), folder);
+    EXPECT_EQ(IsDlgButtonChecked(again, IDC_INST_AUTOSTART), BST_CHECKED);
+    ASSERT_TRUE(installer.Answer(again, IDCANCEL));
 
     // The demonstration starts the calculator installed there.
     installer.Click(installer.Main(), IDC_MAIN_DEMO);
