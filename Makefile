@@ -39,10 +39,12 @@ unit:
 fuzz:
 	tools/fuzz.sh $(BUILD)/fuzz
 
-# The installer's tests install from the distribution disk, made first.
+# The installer's tests install from the distribution disk, made first. The
+# Names tests run once more as a user whose name the code page cannot spell.
 e2e:
 	tools/dist.sh $(WIN) $(BUILD)/disk
 	E2E_DISK=$(BUILD)/disk tools/e2e.sh $(WIN)
+	USER=Иван USERNAME=Иван E2E_SHOTS=user E2E_DISK=$(BUILD)/disk tools/e2e.sh $(WIN) --gtest_filter='Names*'
 	E2E_DISK=$(BUILD)/disk tools/e2e-dpi.sh $(WIN)
 
 run: build

@@ -2,8 +2,9 @@
 // What FileSpec needs from the platform to name files: the validity test and
 // title of a file name (GetFileTitle) and the common open and save dialogs
 // (GetOpenFileName, GetSaveFileName). The shell answers with the real calls
-// (CommonFileDialogs); unit tests install a recording fake. Flag values are
-// the Win32 ones, so the shell passes them through untouched.
+// (CommonFileDialogs, their W forms, converting the request's UTF-8 texts);
+// unit tests install a recording fake. Flag values are the Win32 ones, so the
+// shell passes them through untouched.
 #include "framework/Notice.h"
 
 namespace FileDialogFlag {

@@ -3,14 +3,18 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/Utf16.h"
 #include "tape/TapeFileFormat.h"
 #include "tape/TapeTrailer.h"
 
 namespace {
 constexpr unsigned ModifiedBit = 1;
 constexpr unsigned ForeignBit = 2;
-// A file name longer than FileSpec takes is not one this program kept.
+// A file name longer than FileSpec takes is not one this program kept:
+// 260 characters (UTF-16 units; a UTF-8 character takes up to three bytes),
+// or 260 bytes for a name that is not UTF-8, as earlier versions kept them.
 constexpr std::size_t LongestPath = 260;
+constexpr std::size_t LongestPathBytes = 3 * LongestPath;
 
 bool ReadFlags(std::FILE* in, unsigned& flags) {
     unsigned char bytes[2];
@@ -22,10 +26,11 @@ bool ReadFlags(std::FILE* in, unsigned& flags) {
 bool ReadPath(std::FILE* in, std::string& path) {
     path.clear();
     for (int c = std::fgetc(in); c != 0; c = std::fgetc(in)) {
-        if (c == EOF || path.size() == LongestPath) return false;
+        if (c == EOF || path.size() == LongestPathBytes) return false;
         path.push_back(static_cast<char>(c));
     }
-    return true;
+    const std::size_t characters = Utf16Length(path.c_str());
+    return characters == std::string::npos ? path.size() <= LongestPath : characters <= LongestPath;
 }
 
 // What follows the file name: nothing, or a trailer, which begins with its

@@ -1,6 +1,10 @@
 #include "tape/TapePrinter.h"
 
+#include <cstring>
+#include <string>
+
 #include "framework/CommonDialogLibrary.h"
+#include "framework/WideText.h"
 #include "tape/TapeLineDrawing.h"
 #include "tape/WaitCursor.h"
 
@@ -70,10 +74,12 @@ void TapePrinter::Print() {
 
     HDC printer = dialog.Printer();
     const char* name = PrintDocumentName(tape.file.title.Text());
-    DOCINFOA document{};
+    // The file's name in UTF-16, as it is, for the job and the page header.
+    const std::wstring wideName = WideProgramText(name, std::strlen(name));
+    DOCINFOW document{};
     document.cbSize = sizeof document;
-    document.lpszDocName = name;
-    if (StartDocA(printer, &document) <= 0) return;
+    document.lpszDocName = wideName.c_str();
+    if (StartDocW(printer, &document) <= 0) return;
 
     WaitCursorScope wait(reinterpret_cast<WindowRef>(owner));
     const std::vector<TapeLine*> lines = LinesToPrint(dialog.SelectionChosen());
@@ -101,7 +107,8 @@ bool TapePrinter::PrintPages(HDC printer, const char* name, const std::vector<Ta
                              const PrintLayout& layout) {
     if (StartPage(printer) <= 0) return false;
     const UINT align = SetTextAlign(printer, TA_CENTER | TA_TOP);
-    TextOutA(printer, layout.nameX, layout.nameY, name, lstrlenA(name));
+    const std::wstring wideName = WideProgramText(name, std::strlen(name));
+    TextOutW(printer, layout.nameX, layout.nameY, wideName.c_str(), static_cast<int>(wideName.size()));
     SetTextAlign(printer, align);
 
     int page = 0;

@@ -6,12 +6,17 @@
 # folder) is the prefix's floppy drive A:. Exits non-zero when any test fails.
 # E2E_DPI runs the prefix at another DPI than 96 (its screenshots then land
 # in $BUILD/screenshots/dpiN); WINE_DESKTOP_SIZE sets the screen's size.
+# The prefix is made for the user named by USER (Wine names the profile
+# folder after it), so USER=Иван runs the tests as a user whose profile
+# folder the code page cannot spell.
 set -u
 BUILD=${1:-build/win32}
 DRIVER="$BUILD/tests/gui/e2e_tests.exe"
 E2E_DPI=${E2E_DPI:-96}
 SHOTS="$(cd "$BUILD" && pwd)/screenshots"
 [ "$E2E_DPI" = 96 ] || SHOTS="$SHOTS/dpi$E2E_DPI"
+# E2E_SHOTS names a subfolder for a run beside the main one (its user, say).
+[ -z "${E2E_SHOTS:-}" ] || SHOTS="$SHOTS/$E2E_SHOTS"
 [ -f "$DRIVER" ] || { echo "e2e: $DRIVER not built" >&2; exit 1; }
 
 DISK=${E2E_DISK:-$(dirname "$BUILD")/disk}

@@ -3,6 +3,7 @@
 #include <dlgs.h>
 
 #include "framework/AppDataRecoveryHost.h"
+#include "framework/WideText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -246,15 +247,16 @@ Program::~Program() {
 bool Program::Start(const std::string& exePath, const std::string& arguments, int showCommand) {
     std::string commandLine = "\"" + exePath + "\"";
     if (!arguments.empty()) commandLine += " " + arguments;
-    std::vector<char> buffer(commandLine.begin(), commandLine.end());
-    buffer.push_back('\0');
-    STARTUPINFOA startup{};
+    // The names reach the program as UTF-16, as the shell passes them.
+    std::wstring buffer;
+    if (!ToWide(commandLine.c_str(), buffer)) return false;
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     if (showCommand >= 0) {
         startup.dwFlags = STARTF_USESHOWWINDOW;
         startup.wShowWindow = static_cast<WORD>(showCommand);
     }
-    if (!CreateProcessA(nullptr, buffer.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+    if (!CreateProcessW(nullptr, &buffer[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                         &startup, &info_))
         return false;
     WaitForInputIdle(info_.hProcess, Patience);
@@ -439,12 +441,12 @@ HWND FileNameField(HWND dialog) {
 }
 
 std::string WindowText(HWND window) {
-    char text[1024] = {};
+    wchar_t text[1024] = {};
     DWORD_PTR length = 0;
     // WM_GETTEXT reaches other processes' controls too, unlike GetWindowText.
-    SendMessageTimeoutA(window, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text),
+    SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text),
                         SMTO_NORMAL, Patience, &length);
-    return text;
+    return FromWide(text);
 }
 
 std::string ControlText(HWND dialog, int controlId) {
@@ -521,19 +523,24 @@ std::string Screenshot(const std::string& name) {
     return written ? path : std::string();
 }
 
-void RemoveFile(const std::string& path) { DeleteFileA(path.c_str()); }
+void RemoveFile(const std::string& path) {
+    std::wstring wide;
+    if (ToWide(path.c_str(), wide)) DeleteFileW(wide.c_str());
+}
 
 std::string RecoveryFolder() { return AppDataRecoveryHost("Pellix").Folder(); }
 
 void RemoveRecoveryFiles() {
     const std::string folder = RecoveryFolder();
     if (folder.empty()) return;
-    WIN32_FIND_DATAA found{};
-    HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
+    std::wstring wideFolder;
+    if (!ToWide(folder.c_str(), wideFolder)) return;
+    WIN32_FIND_DATAW found{};
+    HANDLE search = FindFirstFileW((wideFolder + L"*").c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return;
     do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) DeleteFileA((folder + found.cFileName).c_str());
-    } while (FindNextFileA(search, &found));
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) DeleteFileW((wideFolder + found.cFileName).c_str());
+    } while (FindNextFileW(search, &found));
     FindClose(search);
 }
 

@@ -49,7 +49,8 @@ public:
     Program& operator=(const Program&) = delete;
     ~Program();
 
-    // Starts `exeName` with `arguments` and waits until it is idle. A
+    // Starts `exeName` with `arguments` (UTF-8, passed on as UTF-16) and
+    // waits until it is idle. A
     // `showCommand` (SW_SHOWMAXIMIZED ...) is handed to the program as a
     // shortcut's "Run" setting would; -1 leaves it the default.
     bool Start(const std::string& exePath, const std::string& arguments = "", int showCommand = -1);
@@ -116,7 +117,7 @@ HWND FileNameField(HWND dialog);
 // waits until it is there; false when it never got there.
 bool MoveMouse(POINT screen);
 
-// Text of a window or control.
+// Text of a window or control, in UTF-8.
 std::string WindowText(HWND window);
 std::string ControlText(HWND dialog, int controlId);
 

@@ -1,5 +1,6 @@
 #include "tests/gui/InstallerDriver.h"
 
+#include "framework/WideText.h"
 #include "resources/install_ids.h"
 
 #include <shlobj.h>
@@ -26,10 +27,13 @@ std::string Describe(const harness::BoxInfo& box) {
     return "caption \"" + box.caption + "\", text \"" + box.text + "\", icon \"" + box.icon + "\"," + buttons;
 }
 
+// `text` is UTF-8, and reaches the control as UTF-16.
 void SetText(HWND control, const std::string& text) {
     DWORD_PTR result = 0;
-    SendMessageTimeoutA(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()), SMTO_NORMAL, harness::Patience,
-                        &result);
+    std::wstring wide;
+    ToWide(text.c_str(), wide);
+    SendMessageTimeoutW(control, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(wide.c_str()), SMTO_NORMAL,
+                        harness::Patience, &result);
 }
 
 LRESULT SendTo(HWND control, UINT message) {
@@ -45,17 +49,24 @@ bool WaitGone(HWND dialog) {
 
 }  // namespace
 
-bool Exists(const std::string& path) { return GetFileAttributesA(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+// Paths are UTF-8; the system is asked in UTF-16.
+std::wstring Wide(const std::string& path) {
+    std::wstring wide;
+    ToWide(path.c_str(), wide);
+    return wide;
+}
+
+bool Exists(const std::string& path) { return GetFileAttributesW(Wide(path).c_str()) != INVALID_FILE_ATTRIBUTES; }
 
 std::vector<std::string> FolderFiles(const std::string& folder) {
     std::vector<std::string> names;
-    WIN32_FIND_DATAA found{};
-    HANDLE search = FindFirstFileA(Joined(folder, "*").c_str(), &found);
+    WIN32_FIND_DATAW found{};
+    HANDLE search = FindFirstFileW(Wide(Joined(folder, "*")).c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return names;
     do {
-        const std::string name = found.cFileName;
+        const std::string name = FromWide(found.cFileName);
         if (name != "." && name != "..") names.push_back(name);
-    } while (FindNextFileA(search, &found));
+    } while (FindNextFileW(search, &found));
     FindClose(search);
     std::sort(names.begin(), names.end());
     return names;
@@ -64,14 +75,14 @@ std::vector<std::string> FolderFiles(const std::string& folder) {
 void RemoveTree(const std::string& folder) {
     for (const std::string& name : FolderFiles(folder)) {
         const std::string path = Joined(folder, name);
-        if (GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_DIRECTORY) {
+        if (GetFileAttributesW(Wide(path).c_str()) & FILE_ATTRIBUTE_DIRECTORY) {
             RemoveTree(path);
         } else {
-            SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
-            DeleteFileA(path.c_str());
+            SetFileAttributesW(Wide(path).c_str(), FILE_ATTRIBUTE_NORMAL);
+            DeleteFileW(Wide(path).c_str());
         }
     }
-    RemoveDirectoryA(folder.c_str());
+    RemoveDirectoryW(Wide(folder).c_str());
 }
 
 void CopyDisk(const std::string& folder, const std::string& packingList) {
@@ -88,15 +99,15 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 }
 
 std::string ShortPath(const std::string& path) {
-    char shortPath[MAX_PATH] = "";
-    GetShortPathNameA(path.c_str(), shortPath, MAX_PATH);
-    return shortPath;
+    wchar_t shortPath[MAX_PATH] = L"";
+    GetShortPathNameW(Wide(path).c_str(), shortPath, MAX_PATH);
+    return FromWide(shortPath);
 }
 
 std::string WinIni(const char* section, const char* key) {
-    char value[600] = "";
-    GetProfileStringA(section, key, "", value, sizeof value);
-    return value;
+    wchar_t value[600] = L"";
+    GetProfileStringW(Wide(section).c_str(), Wide(key).c_str(), L"", value, 600);
+    return FromWide(value);
 }
 
 std::string SettingsFile() { return harness::WindowsDirectory() + "\\pellix.ini"; }
@@ -108,9 +119,9 @@ std::string Setting(const char* key) {
 }
 
 std::string GroupFolder() {
-    char programs[MAX_PATH] = "";
-    SHGetFolderPathA(nullptr, CSIDL_PROGRAMS, nullptr, SHGFP_TYPE_CURRENT, programs);
-    return Joined(programs, Group);
+    wchar_t programs[MAX_PATH] = L"";
+    SHGetFolderPathW(nullptr, CSIDL_PROGRAMS, nullptr, SHGFP_TYPE_CURRENT, programs);
+    return Joined(FromWide(programs), Group);
 }
 
 std::string LinkTarget(const std::string& linkPath) {
@@ -120,17 +131,15 @@ std::string LinkTarget(const std::string& linkPath) {
     // own, whose hidden COM window goes with it.
     std::thread reader([&] {
         if (FAILED(CoInitialize(nullptr))) return;
-        IShellLinkA* link = nullptr;
-        if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+        IShellLinkW* link = nullptr;
+        if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                                        reinterpret_cast<void**>(&link)))) {
             IPersistFile* file = nullptr;
             if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file)))) {
-                wchar_t wide[MAX_PATH] = L"";
-                MultiByteToWideChar(CP_ACP, 0, linkPath.c_str(), -1, wide, MAX_PATH);
-                char path[MAX_PATH] = "";
-                if (SUCCEEDED(file->Load(wide, STGM_READ)) &&
+                wchar_t path[MAX_PATH] = L"";
+                if (SUCCEEDED(file->Load(Wide(linkPath).c_str(), STGM_READ)) &&
                     SUCCEEDED(link->GetPath(path, MAX_PATH, nullptr, SLGP_RAWPATH)))
-                    target = path;
+                    target = FromWide(path);
                 file->Release();
             }
             link->Release();

@@ -339,6 +339,23 @@ TEST_F(PrintJob, LongTapePrintsEveryLineOnFurtherPagesWithTheNameOnlyOnTheFirst)
     EXPECT_EQ(ThreadState().hwndCapture, nullptr) << "the mouse is still captured";
 }
 
+// A file name that the code page cannot spell heads the print as it is.
+TEST_F(PrintJob, AFileNameOutsideTheCodePageHeadsThePrintAsItIs) {
+    const std::string file = scratch.Windows(u8"Łódź.txt");
+    wchar_t wide[MAX_PATH] = L"";
+    MultiByteToWideChar(CP_UTF8, 0, file.c_str(), -1, wide, MAX_PATH);
+    HANDLE out = CreateFileW(wide, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(out, INVALID_HANDLE_VALUE);
+    DWORD written = 0;
+    WriteFile(out, "12\r\n30\r\n", 8, &written, nullptr);
+    CloseHandle(out);
+    Start("\"" + file + "\"");
+    const std::vector<TapeText> lines = Tape();
+    ASSERT_EQ(lines.size(), 2u) << "the file was not imported";
+    Print(/*offersSelection=*/false, /*chooseSelection=*/false);
+    ExpectPrinted(RowsOf(PrintedPages("print-unicode-name")), u8"Łódź.txt", lines);
+}
+
 // With lines selected the dialog offers Selection; choosing it prints those
 // lines alone, in consecutive rows under the name, and the tape on screen is
 // drawn as before.

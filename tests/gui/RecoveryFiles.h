@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+#include "framework/WideText.h"
 #include "tape/RecoveryImage.h"
 #include "tests/gui/Harness.h"
 
@@ -18,7 +19,9 @@ inline std::string RecoveryFile(const char* name = "recovery.tap") { return harn
 
 // Reads a whole recovery file; false while there is none or it is not whole.
 inline bool ReadKept(const std::string& path, RecoveredTape& out) {
-    HANDLE handle = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+    std::wstring name;
+    if (!ToWide(path.c_str(), name)) return false;
+    HANDLE handle = CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                 nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return false;
     const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);

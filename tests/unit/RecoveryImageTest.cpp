@@ -73,6 +73,9 @@ void ExpectSameLine(const TapeLine& read, const TapeLine& written) {
 }  // namespace
 
 TEST_F(RecoveryImageTest, TapeEntryNameAndFlagsComeBackExactly) {
+    // 258 Cyrillic letters: a name of 260 characters, 518 bytes in UTF-8.
+    std::string longest = "C:";
+    for (int i = 0; i < 258; ++i) longest += u8"ж";
     struct Case {
         const char* name;
         int lineCount;  // 0 or the three lines
@@ -87,6 +90,9 @@ TEST_F(RecoveryImageTest, TapeEntryNameAndFlagsComeBackExactly) {
         {"imported text file, changed", 3, 42, UnitsPlain, "C:\\My Files\\notes.txt", true, true},
         {"only a typed time on the entry", 0, 75, UnitsHours, "", false, false},
         {"a named tape emptied", 0, 0, UnitsPlain, "C:\\a.px", true, false},
+        {"a name the code page cannot spell", 3, 1, UnitsPlain, u8"C:\\Отчёт\\報告 Łódź.px", true, false},
+        {"the longest name, in Cyrillic", 3, 1, UnitsPlain, longest.c_str(), false, false},
+        {"a code-page name an earlier version kept", 3, 1, UnitsPlain, "C:\\Caf\xE9.px", true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,6 +157,10 @@ TEST_F(RecoveryImageTest, DamagedFilesAreRefusedAndLeaveTheResultAlone) {
     badFlags[13 + 4 * 16] = 4;
     damaged.push_back(badFlags);
     damaged.push_back(image.substr(0, image.size() - 1) + std::string(300, 'x') + '\0');
+    std::string tooLong = "C:";
+    for (int i = 0; i < 259; ++i) tooLong += u8"ж";  // 261 characters
+    damaged.push_back(image.substr(0, image.size() - 1) + tooLong + '\0');
+    damaged.push_back(image.substr(0, image.size() - 1) + std::string(261, '\xE9') + '\0');
 
     for (const std::string& bytes : damaged) {
         SCOPED_TRACE(bytes.size());
