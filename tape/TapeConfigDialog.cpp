@@ -1,17 +1,22 @@
 #include "tape/TapeConfigDialog.h"
 
+#include <cstdio>
+
 #include "framework/Notice.h"
 #include "resources/ids.h"
 
 namespace {
 constexpr UINT MinLines = 1;
-constexpr UINT MaxLines = 25;
-// Room for the largest count.
+// The most the field's two digits hold.
 constexpr int LinesFieldLength = 2;
+constexpr int FieldMaxLines = 99;
 }  // namespace
 
-TapeConfigDialog::TapeConfigDialog(bool& shownFlag, int& lines, int& style)
-    : shown(shownFlag), visibleLines(lines), exitStyle(style) {}
+TapeConfigDialog::TapeConfigDialog(bool& shownFlag, int& lines, int& style, int mostLines)
+    : shown(shownFlag),
+      visibleLines(lines),
+      exitStyle(style),
+      maxLines(static_cast<UINT>(mostLines < 1 ? 1 : mostLines > FieldMaxLines ? FieldMaxLines : mostLines)) {}
 
 LRESULT TapeConfigDialog::HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     if (message == WM_INITDIALOG) {
@@ -36,6 +41,9 @@ LRESULT TapeConfigDialog::HandleMessage(HWND dialog, UINT message, WPARAM wParam
 }
 
 void TapeConfigDialog::Initialize() {
+    char label[32];
+    std::snprintf(label, sizeof label, "# of Lines (1-%u):", maxLines);
+    SetDlgItemTextA(handle, IDC_HIST_LINES_LABEL, label);
     CheckDlgButton(handle, IDC_HIST_SAVE + exitStyle, BST_CHECKED);
     SendDlgItemMessageA(handle, IDC_HIST_LINES, EM_LIMITTEXT, LinesFieldLength, 0);
     SetDlgItemInt(handle, IDC_HIST_LINES, static_cast<UINT>(visibleLines), FALSE);
@@ -50,9 +58,10 @@ void TapeConfigDialog::Initialize() {
 void TapeConfigDialog::Accept() {
     BOOL isNumber = FALSE;
     const UINT lines = GetDlgItemInt(handle, IDC_HIST_LINES, &isNumber, FALSE);
-    if (!isNumber || lines < MinLines || lines > MaxLines) {
-        CurrentNotice().Show(reinterpret_cast<WindowRef>(handle), "Number lines must be between 1 and 25!", nullptr,
-                             NoticeStyle::IconWarning);
+    if (!isNumber || lines < MinLines || lines > maxLines) {
+        char text[64];
+        std::snprintf(text, sizeof text, "Number lines must be between 1 and %u!", maxLines);
+        CurrentNotice().Show(reinterpret_cast<WindowRef>(handle), text, nullptr, NoticeStyle::IconWarning);
         return;
     }
     visibleLines = static_cast<int>(lines);

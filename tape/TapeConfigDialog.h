@@ -1,13 +1,14 @@
 #pragma once
 // "Tape Configuration": whether the tape is shown, how many lines it shows
-// (1 to 25) and what happens to unsaved contents on closing. The dialog
-// edits the tape's fields through references and changes them only on OK
-// with a valid line count.
+// (1 to the most the screen has room for, at most 99) and what happens to
+// unsaved contents on closing. The dialog edits the tape's fields through
+// references and changes them only on OK with a valid line count; its label
+// and its refusal name the range.
 #include "framework/Dialog.h"
 
 class TapeConfigDialog final : public Dialog {
 public:
-    TapeConfigDialog(bool& shown, int& visibleLines, int& exitStyle);
+    TapeConfigDialog(bool& shown, int& visibleLines, int& exitStyle, int mostLines);
 
     LRESULT HandleMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -18,4 +19,5 @@ private:
     bool& shown;
     int& visibleLines;
     int& exitStyle;
+    UINT maxLines;
 };

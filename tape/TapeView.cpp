@@ -86,6 +86,8 @@ int TapeView::FitToHeight(int available) { return FitTapeToHeight(*this, availab
 
 int TapeView::LayoutHeight() const { return TapeLayoutHeight(*this, Frame()); }
 
+int TapeView::LinesThatFit(int available) const { return TapeLinesThatFit(available, Frame()); }
+
 void TapeView::MeasureItem(MEASUREITEMSTRUCT& item) {
     MeasureTapeLines();
     item.itemHeight = static_cast<UINT>(TapeDrawMetrics.itemHeight);
@@ -229,8 +231,8 @@ void TapeView::RepaintAfterFormatChange() {
     if (ListBox()) ListBox()->Repaint();
 }
 
-bool TapeView::Configure() {
-    TapeConfigDialog dialog(visible, visibleLines, exitStyle);
+bool TapeView::Configure(int mostLines) {
+    TapeConfigDialog dialog(visible, visibleLines, exitStyle, mostLines);
     if (dialog.Run("HIST_CONFIG_DLG", MainHandle()) != IDOK) return false;
     CurrentMenuChecks().SetCheck(IDM_TAPE_CONFIG, visible);
     if (!visible) host.SetSelectionFlag(false);

@@ -220,10 +220,8 @@ TEST_F(BatchEntry, ATextFileOpenedFromTheMenuEntersWhatPastingItEnters) {
     CloseHandle(file);
 
     Paste(text);
-    Outcome pasted = Observe();
-    // Opening a file ends with the calculation cleared.
-    pellix.Command(IDM_CLEAR_ENTRY);
-    pasted.entry = pellix.Entry();
+    // Opening the file goes on from its lines, as pasting them does.
+    const Outcome pasted = Observe();
 
     Restart();
     PostCommand(pellix.main, IDM_OPEN);
