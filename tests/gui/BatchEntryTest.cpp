@@ -220,8 +220,12 @@ TEST_F(BatchEntry, ATextFileOpenedFromTheMenuEntersWhatPastingItEnters) {
     CloseHandle(file);
 
     Paste(text);
-    // Opening the file goes on from its lines, as pasting them does.
-    const Outcome pasted = Observe();
+    Outcome pasted = Observe();
+    // Opened, the file goes on from the lines the tape keeps: as if only
+    // its last 300 had been pasted.
+    Restart();
+    Paste(Lines(std::vector<std::string>(many.end() - 300, many.end())));
+    pasted.entry = pellix.Entry();
 
     Restart();
     PostCommand(pellix.main, IDM_OPEN);

@@ -166,8 +166,8 @@ TEST_F(Recovery, ANormalExitLeavesNoFile) {
         WriteSettings({{"Tips", "0"}, {"Exit Style", c.exitStyle}});
         Pellix pellix;
         ASSERT_TRUE(pellix.Start("\"" + TapeFile() + "\""));
-        pellix.Type("5+");
-        ASSERT_TRUE(WaitForKept(RecoveryFile(), 3, 5));
+        pellix.Type("5+");  // on the opened 12 + 30 +
+        ASSERT_TRUE(WaitForKept(RecoveryFile(), 3, 47));
         if (c.saveFirst) pellix.Command(IDM_SAVE);
         ASSERT_TRUE(pellix.Close());
         EXPECT_FALSE(Exists(RecoveryFile()));
