@@ -147,13 +147,14 @@ HWND MainWindow::Create() {
 }
 
 void MainWindow::OpenFile(const char* name) {
-    if (engine->ImportFile(name)) ContinueInSyntax(tape.LoadedSyntax());
+    if (engine->ImportFile(name) && AdoptSyntax(tape.LoadedSyntax())) engine->Continue();
 }
 
-void MainWindow::ContinueInSyntax(std::uint16_t syntaxId) {
-    if (syntaxId == 0 || syntaxId == SyntaxId) return;
+// An empty tape has nothing that another syntax would read differently.
+bool MainWindow::AdoptSyntax(std::uint16_t syntaxId) {
+    if (syntaxId == 0 || syntaxId == SyntaxId || tape.Count() == 0) return false;
     SetSyntax(syntaxId);
-    engine->Continue();
+    return true;
 }
 
 namespace {
@@ -246,6 +247,14 @@ void MainWindow::DpiChanged(int dpi, const RECT& suggested) {
     tape.ShowFromLine(topLine);
 }
 
+int MainWindow::MostTapeLines() const {
+    const RECT work = WorkArea(handle);
+    RECT frame{};
+    GetWindowRect(handle, &frame);
+    const int withoutTape = frame.bottom - frame.top - tape.LayoutHeight();
+    return tape.LinesThatFit(work.bottom - work.top - withoutTape);
+}
+
 RECT MainWindow::WindowFrame() const {
     if (IsIconic(handle)) {
         // A minimized window sits far off the screen; saving that position
@@ -307,6 +316,12 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETMINMAXINFO:
         TrackingLimits(*reinterpret_cast<MINMAXINFO*>(lParam));
         return 0;
+    case WM_CTLCOLORSTATIC:
+        // The syntax mark sits in the entry line's white field, in grey.
+        if (reinterpret_cast<HWND>(lParam) != entryLine.MarkHandle()) break;
+        SetTextColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_GRAYTEXT));
+        SetBkColor(reinterpret_cast<HDC>(wParam), GetSysColor(COLOR_WINDOW));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
     case WM_MEASUREITEM:
         tape.MeasureItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
         return 1;

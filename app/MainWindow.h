@@ -155,10 +155,14 @@ private:
     // than fit the monitor's work area; stacks the parts.
     int StackOnScreen(Component* const* order, std::size_t count, const RECT& work);
     void Restore(RecoveredTape& restored);
-    // After a tape was loaded in the engine's syntax: a tape made in another
-    // one (0: none known) switches the engine and the Syntax menu to it,
-    // leaving the setting alone, and is continued there.
-    void ContinueInSyntax(std::uint16_t syntaxId);
+    // After a tape was loaded: when it holds lines made in another syntax
+    // (0: none known), switches the engine and the Syntax menu to that one,
+    // leaving the setting alone. True when it switched; the new engine has
+    // then still to continue the tape.
+    bool AdoptSyntax(std::uint16_t syntaxId);
+    // The most lines the tape can show with the whole window on its
+    // monitor's work area, the other parts as they are.
+    int MostTapeLines() const;
     // Asks for the tape to be kept once the messages being handled now are
     // done: a command, or a whole batch of them, is written once.
     void RequestCheckpoint();

@@ -13,6 +13,7 @@
 #include "engine/CalculatorSyntax.h"
 #include "engine/RpnSyntax.h"
 #include "entry/EditField.h"
+#include "entry/SyntaxMark.h"
 #include "entry/TranslateKey.h"
 #include "finance/OpenFinanceDialog.h"
 #include "finance/TipsDialog.h"
@@ -167,7 +168,7 @@ bool MainWindow::CarryOut(WPARAM wParam, LPARAM lParam) {
         ShowAbout();
         return true;
     case IDM_TAPE_CONFIG:
-        if (tape.Configure()) Layout(SW_SHOW, 0);
+        if (tape.Configure(MostTapeLines())) Layout(SW_SHOW, 0);
         return true;
     case IDM_STATISTICS:
         ToggleComponent(statBar);
@@ -194,6 +195,7 @@ bool MainWindow::CarryOut(WPARAM wParam, LPARAM lParam) {
     case IDM_UNITS_DAYS:
     case IDM_UNITS_YEARS:
         SetUnits(static_cast<std::uint16_t>(id));
+        CurrentSettings().WriteInt("Units", static_cast<std::int16_t>(Units));
         return true;
     case IDM_DECIMALS_NEEDED:
     case IDM_DECIMALS_0:
@@ -429,14 +431,18 @@ void MainWindow::SetSyntax(std::uint16_t id) {
     else
         engine = std::make_unique<CalculatorSyntax>(tape, memory, entry, trig);
     tape.RepaintAfterFormatChange();
+    entryLine.SetMark(SyntaxMark::Text(SyntaxId, Units));
 }
 
 void MainWindow::SetUnits(std::uint16_t id) {
+    Check(MainMenu, Units, false);
     Units = NormalUnits(id);
+    Check(MainMenu, Units, true);
     NumberField& entry = entryLine.Field();
     const double value = entry.GetValueInUnits();
     entry.number.SetFormat(Units);
     entry.SetValue(value, 1);
+    entryLine.SetMark(SyntaxMark::Text(SyntaxId, Units));
 }
 
 void MainWindow::SetAlwaysOnTop(bool flag) {

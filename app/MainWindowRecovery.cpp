@@ -25,7 +25,7 @@ void MainWindow::Restore(RecoveredTape& restored) {
     if (!restored.path.empty()) file.SetPath(restored.path.c_str());
     file.modified = restored.modified;
     file.foreign = restored.foreign;
-    if (restored.syntaxId != SyntaxId) SetSyntax(restored.syntaxId);
+    AdoptSyntax(restored.syntaxId);
     engine->Continue();
     entryLine.Field().SetValue(restored.entry.value.Value(), 1);
     if (!restored.trailerWhole)

@@ -54,6 +54,7 @@
 #define IDM_UNITS_HOURS      2423
 #define IDM_UNITS_DAYS       2424
 #define IDM_UNITS_YEARS      2425
+#define IDC_ENTRY_MARK       2440  /* the entry line's syntax mark */
 #define IDM_DECIMALS_NEEDED  251  /* 251..256: decimals = id - 252 */
 #define IDM_DECIMALS_0       252
 #define IDM_DECIMALS_1       253

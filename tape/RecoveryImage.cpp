@@ -37,8 +37,7 @@ bool ReadPath(std::FILE* in, std::string& path) {
 // signature. False for anything else (or more than a trailer takes): the file
 // is not one this program kept.
 bool ReadRest(std::FILE* in, std::string& rest) {
-    rest.assign(TapeTrailer::Bound + 1, '\0');
-    rest.resize(std::fread(&rest[0], 1, rest.size(), in));
+    rest = TapeTrailer::RestOf(in);
     return rest.empty() || (rest.size() <= TapeTrailer::Bound && rest.compare(0, 4, "PXTR") == 0);
 }
 }  // namespace

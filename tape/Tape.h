@@ -177,7 +177,9 @@ public:
     // asking first as exitStyle says); false when the user cancelled.
     bool ConfirmDiscard();
     // Loads a tape file: `name`, or the one the open dialog gives for null.
-    // ReadLoaded: the tape holds the file's lines. ReadForeign: the file is not
+    // ReadLoaded: the tape holds the file's lines, with what its trailer
+    // keeps (TapeTrailer); a damaged trailer loses only that, and a box says
+    // so. ReadForeign: the file is not
     // a tape file; the tape is empty and names it with the foreign flag set,
     // for the text import. ReadNothing: nothing was loaded (cancelled, not
     // opened, bad name, refused count or a damaged file).

@@ -1,17 +1,23 @@
 #include "tape/TapeConfigDialog.h"
 
+#include <cstdio>
+
 #include "framework/Notice.h"
 #include "resources/ids.h"
 
 namespace {
 constexpr UINT MinLines = 1;
-constexpr UINT MaxLines = 25;
-// Room for the largest count.
+// The most the field's two digits hold.
 constexpr int LinesFieldLength = 2;
+constexpr int FieldMaxLines = 99;
 }  // namespace
 
-TapeConfigDialog::TapeConfigDialog(bool& shownFlag, int& lines, int& style, bool& notes)
-    : shown(shownFlag), visibleLines(lines), exitStyle(style), showNotes(notes) {
+TapeConfigDialog::TapeConfigDialog(bool& shownFlag, int& lines, int& style, bool& notes, int mostLines)
+    : shown(shownFlag),
+      visibleLines(lines),
+      exitStyle(style),
+      showNotes(notes),
+      maxLines(static_cast<UINT>(mostLines < 1 ? 1 : mostLines > FieldMaxLines ? FieldMaxLines : mostLines)) {
     helpContext = IDH_TAPE_CONFIG_DLG;
 }
 
@@ -38,6 +44,9 @@ LRESULT TapeConfigDialog::HandleMessage(HWND dialog, UINT message, WPARAM wParam
 }
 
 void TapeConfigDialog::Initialize() {
+    char label[32];
+    std::snprintf(label, sizeof label, "# of Lines (1-%u):", maxLines);
+    SetDlgItemTextA(handle, IDC_HIST_LINES_LABEL, label);
     CheckDlgButton(handle, IDC_HIST_SAVE + exitStyle, BST_CHECKED);
     CheckDlgButton(handle, IDC_HIST_NOTES, showNotes ? BST_CHECKED : BST_UNCHECKED);
     SendDlgItemMessageA(handle, IDC_HIST_LINES, EM_LIMITTEXT, LinesFieldLength, 0);
@@ -53,9 +62,10 @@ void TapeConfigDialog::Initialize() {
 void TapeConfigDialog::Accept() {
     BOOL isNumber = FALSE;
     const UINT lines = GetDlgItemInt(handle, IDC_HIST_LINES, &isNumber, FALSE);
-    if (!isNumber || lines < MinLines || lines > MaxLines) {
-        CurrentNotice().Show(reinterpret_cast<WindowRef>(handle), "Number lines must be between 1 and 25!", nullptr,
-                             NoticeStyle::IconWarning);
+    if (!isNumber || lines < MinLines || lines > maxLines) {
+        char text[64];
+        std::snprintf(text, sizeof text, "Number lines must be between 1 and %u!", maxLines);
+        CurrentNotice().Show(reinterpret_cast<WindowRef>(handle), text, nullptr, NoticeStyle::IconWarning);
         return;
     }
     visibleLines = static_cast<int>(lines);

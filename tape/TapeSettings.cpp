@@ -37,6 +37,12 @@ int FitTapeToHeight(Tape& tape, int available, const TapeFrame& frame) {
     return tape.visibleLines * frame.lineHeight + frame.fixedPart;
 }
 
+int TapeLinesThatFit(int available, const TapeFrame& frame) {
+    if (frame.lineHeight <= 0) return 1;
+    const int lines = (available - frame.fixedPart) / frame.lineHeight;
+    return lines > 1 ? lines : 1;
+}
+
 int TapeLayoutHeight(const Tape& tape, const TapeFrame& frame) {
     return tape.visible ? tape.visibleLines * frame.lineHeight + frame.fixedPart : 0;
 }

@@ -6,7 +6,8 @@
 // default 1). Read at start-up, written by Save Settings. A line
 // count outside 1 to the tape's capacity or an exit style other than 0 to 2
 // is read as the default; the configuration dialog keeps the line count it
-// writes between 1 and 25, resizing keeps it to what fits.
+// writes between 1 and what the screen has room for, resizing keeps it to
+// what fits.
 #include "tape/Tape.h"
 
 void ReadTapeSettings(Tape& tape);
@@ -25,3 +26,5 @@ struct TapeFrame {
 int FitTapeToHeight(Tape& tape, int available, const TapeFrame& frame);
 // The height the tape takes in the layout: 0 while hidden.
 int TapeLayoutHeight(const Tape& tape, const TapeFrame& frame);
+// How many whole lines fit into `available` pixels, at least 1.
+int TapeLinesThatFit(int available, const TapeFrame& frame);

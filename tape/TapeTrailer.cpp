@@ -1,5 +1,6 @@
 #include "tape/TapeTrailer.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "base/SyntaxGlobals.h"
@@ -118,11 +119,20 @@ TapeTrailer::ReadResult TapeTrailer::Parse(const char* data, std::size_t size, T
     return ReadResult::Read;
 }
 
-// Read whole first, at most one byte past the bound, so that an overlong
-// trailer is told from one that fits.
+std::string TapeTrailer::RestOf(std::FILE* in) {
+    std::string bytes;
+    char block[4096];
+    while (bytes.size() <= Bound) {
+        const std::size_t wanted = std::min(sizeof block, Bound + 1 - bytes.size());
+        const std::size_t read = std::fread(block, 1, wanted, in);
+        bytes.append(block, read);
+        if (read < wanted) break;
+    }
+    return bytes;
+}
+
 TapeTrailer::ReadResult TapeTrailer::Read(std::FILE* in, TapeTrailer& out) {
-    std::string bytes(Bound + 1, '\0');
-    bytes.resize(std::fread(&bytes[0], 1, bytes.size(), in));
+    const std::string bytes = RestOf(in);
     if (bytes.empty()) return ReadResult::None;
     // A proper start of the signature is a trailer cut short; anything else
     // is no trailer of this program's.

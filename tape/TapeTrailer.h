@@ -50,6 +50,9 @@ public:
     // The same over `size` bytes at `data` (all of them belong to the
     // trailer), except that bytes without the signature count as Damaged.
     static ReadResult Parse(const char* data, std::size_t size, TapeTrailer& out);
+    // The bytes from the stream's position to its end, but no more than
+    // Bound + 1 of them (so that a trailer too long can be told).
+    static std::string RestOf(std::FILE* in);
 
     // ---- The one place that builds, and the one place that applies --------
     // The trailer that keeps what `lines` and `syntaxId` add to the records.

@@ -91,6 +91,8 @@ int TapeView::FitToHeight(int available) { return FitTapeToHeight(*this, availab
 
 int TapeView::LayoutHeight() const { return TapeLayoutHeight(*this, Frame()); }
 
+int TapeView::LinesThatFit(int available) const { return TapeLinesThatFit(available, Frame()); }
+
 void TapeView::MeasureItem(MEASUREITEMSTRUCT& item) {
     MeasureTapeLines();
     item.itemHeight = static_cast<UINT>(TapeDrawMetrics.itemHeight);
@@ -337,8 +339,8 @@ void TapeView::RepaintAfterFormatChange() {
     if (ListBox()) ListBox()->Repaint();
 }
 
-bool TapeView::Configure() {
-    TapeConfigDialog dialog(visible, visibleLines, exitStyle, showNotes);
+bool TapeView::Configure(int mostLines) {
+    TapeConfigDialog dialog(visible, visibleLines, exitStyle, showNotes, mostLines);
     if (dialog.Run("HIST_CONFIG_DLG", MainHandle()) != IDOK) return false;
     CurrentMenuChecks().SetCheck(IDM_TAPE_CONFIG, visible);
     if (!visible) host.SetSelectionFlag(false);

@@ -31,6 +31,8 @@ public:
     int FitToHeight(int available);
     // The tape's height in the layout, with the gap below it; 0 when hidden.
     int LayoutHeight() const;
+    // How many lines the tape could show in `available` pixels (at least 1).
+    int LinesThatFit(int available) const;
     // After a change of the dialog base units: takes any in-place edit, the
     // new line height and font and the new size; the next layout moves the
     // list box. Its lines, selection and scroll position stay.
@@ -76,9 +78,10 @@ public:
     void RepaintAfterFormatChange();
 
     // ---- Configuration ------------------------------------------------------
-    // 211: the "Tape Configuration" dialog; true when it ended with OK (the
-    // main window then lays out its parts again).
-    bool Configure();
+    // 211: the "Tape Configuration" dialog, offering 1 to `mostLines` lines;
+    // true when it ended with OK (the main window then lays out its parts
+    // again).
+    bool Configure(int mostLines);
     void ReadTapeSettings() { ::ReadTapeSettings(*this); }
     void WriteTapeSettings() { ::WriteTapeSettings(*this); }
 

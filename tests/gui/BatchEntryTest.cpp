@@ -221,8 +221,10 @@ TEST_F(BatchEntry, ATextFileOpenedFromTheMenuEntersWhatPastingItEnters) {
 
     Paste(text);
     Outcome pasted = Observe();
-    // Opening a file ends with the calculation cleared.
-    pellix.Command(IDM_CLEAR_ENTRY);
+    // Opened, the file goes on from the lines the tape keeps: as if only
+    // its last 300 had been pasted.
+    Restart();
+    Paste(Lines(std::vector<std::string>(many.end() - 300, many.end())));
     pasted.entry = pellix.Entry();
 
     Restart();

@@ -31,7 +31,7 @@ protected:
 
 }  // namespace
 
-TEST_F(EntryLine, IsARightAlignedBorderlessEditInsideABlackFrame) {
+TEST_F(EntryLine, IsARightAlignedBorderlessEditBesideTheSyntaxMarkInsideABlackFrame) {
     HWND frame = calc.EntryFrame();
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(GetParent(edit), calc.Main());
@@ -39,8 +39,13 @@ TEST_F(EntryLine, IsARightAlignedBorderlessEditInsideABlackFrame) {
     EXPECT_NEAR(outer.left, DialogX(4), 1);
     EXPECT_NEAR(outer.right - outer.left, DialogX(108), 1);
     EXPECT_NEAR(outer.bottom - outer.top, DialogY(12), 1);
+    // The syntax mark takes the left corner, the number the rest.
+    const RECT mark = RectInParent(GetDlgItem(calc.Main(), 2440));
+    EXPECT_NEAR(mark.left - outer.left, DialogX(2), 1);
+    EXPECT_EQ(harness::WindowText(GetDlgItem(calc.Main(), 2440)), "Calc");
     const RECT inner = RectInParent(edit);
-    EXPECT_NEAR(inner.left - outer.left, DialogX(2), 1);
+    EXPECT_EQ(inner.left, mark.right);
+    EXPECT_EQ(inner.top, mark.top);
     EXPECT_NEAR(inner.top - outer.top, DialogY(2), 1);
     EXPECT_NEAR(outer.right - inner.right, DialogX(2), 1);
     EXPECT_NEAR(outer.bottom - inner.bottom, DialogY(2), 1);

@@ -298,7 +298,7 @@ TEST_F(MainWindow, AFileOnTheCommandLineIsImportedAsText) {
     }
     ASSERT_TRUE(pellix.Start("\"" + file + "\""));
     EXPECT_EQ(pellix.Tape(), (std::vector<std::string>{"12\t +", "30\t +"}));
-    EXPECT_EQ(pellix.Entry(), "0");  // the import ends with the calculation cleared
+    EXPECT_EQ(pellix.Entry(), "42");  // the calculation goes on from the imported lines
     RemoveFile(file);
 }
 

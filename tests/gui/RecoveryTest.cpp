@@ -166,8 +166,8 @@ TEST_F(Recovery, ANormalExitLeavesNoFile) {
         WriteSettings({{"Tips", "0"}, {"Exit Style", c.exitStyle}});
         Pellix pellix;
         ASSERT_TRUE(pellix.Start("\"" + TapeFile() + "\""));
-        pellix.Type("5+");
-        ASSERT_TRUE(WaitForKept(RecoveryFile(), 3, 5));
+        pellix.Type("5+");  // on the opened 12 + 30 +
+        ASSERT_TRUE(WaitForKept(RecoveryFile(), 3, 47));
         if (c.saveFirst) pellix.Command(IDM_SAVE);
         ASSERT_TRUE(pellix.Close());
         EXPECT_FALSE(Exists(RecoveryFile()));
@@ -295,3 +295,26 @@ TEST_F(Recovery, TwoCopiesKeepTheirOwnFiles) {
 }
 
 }  // namespace
+
+// A tape kept in the adding-machine syntax comes back in it, whatever the
+// settings say, and goes on from where it stood.
+TEST_F(Recovery, ARestoredTapeGoesOnInTheSyntaxItWasMadeIn) {
+    WriteSettings({{"Tips", "0"}, {"Syntax", "262"}});
+    {
+        Pellix killed;
+        ASSERT_TRUE(killed.Start());
+        killed.Type("100+50+s");
+        ASSERT_TRUE(WaitForKept(RecoveryFile(), 3, 150));
+        killed.probe.reset();
+        killed.program.Crash();
+    }
+    WriteSettings({{"Tips", "0"}});
+    Pellix restarted;
+    harness::BoxInfo box;
+    ASSERT_TRUE(StartAnswering(restarted, IDYES, box, "recovery_question_other_syntax"));
+    EXPECT_TRUE(restarted.probe->Checked(IDM_SYNTAX_ADDING));
+    EXPECT_EQ(harness::WindowText(GetDlgItem(restarted.main, IDC_ENTRY_MARK)), "Add");
+    restarted.Type("25+s");
+    EXPECT_EQ(restarted.Tape(), (std::vector<std::string>{"100\t +", "50\t +", "150\t S", "25\t +", "175\t S"}));
+    ASSERT_TRUE(restarted.Close());
+}

@@ -43,6 +43,12 @@ protected:
         });
         return box;
     }
+    // The most lines the dialog's label offers ("# of Lines (1-N):").
+    int MostLines(HWND dialog) const {
+        const std::string label = harness::ControlText(dialog, 102);
+        const std::size_t dash = label.find('-');
+        return dash == std::string::npos ? 0 : std::atoi(label.c_str() + dash + 1);
+    }
     int VisibleLines() const {
         HWND list = calc.TapeList();
         if (!list) return 0;
@@ -61,7 +67,8 @@ TEST_F(TapeConfiguration, ShowsTheTapesSettings) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(harness::WindowText(dialog), "Tape Configuration");
     EXPECT_EQ(harness::ControlText(dialog, 101), "8");
-    EXPECT_EQ(harness::ControlText(dialog, 102), "# of Lines (1-25):");
+    EXPECT_EQ(harness::ControlText(dialog, 102), "# of Lines (1-" + std::to_string(MostLines(dialog)) + "):");
+    EXPECT_GE(MostLines(dialog), 25) << "the screen has room for the old limit";
     EXPECT_EQ(harness::ControlText(dialog, 103), "Sho&w List?");
     EXPECT_TRUE(Checked(dialog, 103));
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, 101)));
@@ -73,15 +80,18 @@ TEST_F(TapeConfiguration, ShowsTheTapesSettings) {
     EXPECT_TRUE(harness::WaitForNoDialog(calc.ProcessId()));
 }
 
-TEST_F(TapeConfiguration, RefusesLineCountsOutside1To25AndStaysOpen) {
+// The range is what the screen has room for, and the box names it.
+TEST_F(TapeConfiguration, RefusesLineCountsOutsideTheRangeAndStaysOpen) {
     HWND dialog = Open();
     ASSERT_NE(dialog, nullptr);
-    for (const char* refused : {"26", "0", "-3", "abc", "65537"}) {
-        SetLines(dialog, refused);
+    const std::string most = std::to_string(MostLines(dialog));
+    for (const std::string refused : {std::to_string(MostLines(dialog) + 1), std::string("0"), std::string("-3"),
+                                      std::string("abc"), std::string("65537")}) {
+        SetLines(dialog, refused.c_str());
         harness::PressButton(dialog, IDOK);
         HWND box = BoxOver(dialog);
         ASSERT_NE(box, nullptr) << refused;
-        EXPECT_EQ(harness::ReadBox(box).text, "Number lines must be between 1 and 25!") << refused;
+        EXPECT_EQ(harness::ReadBox(box).text, "Number lines must be between 1 and " + most + "!") << refused;
         harness::PressButton(box, IDOK);
         // Gone before the next one is looked for.
         harness::WaitUntil([&] { return !IsWindowVisible(box); });

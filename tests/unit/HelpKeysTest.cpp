@@ -45,7 +45,7 @@ std::string Block(const std::string& script, const std::string& header) {
 // the command each sends.
 std::map<std::string, int> Accelerators() {
     static const std::map<std::string, std::string> virtualKeys = {
-        {"VK_DELETE", "Del"}, {"VK_INSERT", "Ins"}, {"VK_BACK", "Backspace"}, {"VK_F1", "F1"}, {"VK_F3", "F3"},
+        {"VK_DELETE", "Del"}, {"VK_INSERT", "Ins"}, {"VK_BACK", "Backspace"}, {"VK_F1", "F1"}, {"VK_F3", "F3"}, {"VK_F4", "F4"},
         {"0xBF", "/"}, {"0xDC", "\\"}};
     std::map<std::string, int> keys;
     const std::string table = Block(SourceFile("resources/menus.rc"), "PX_MENU ACCELERATORS");
