@@ -35,7 +35,8 @@ bool NotAMessage(const std::string& text) {
     static const std::set<std::string> names = {
         "Vantor's Pellix Format", "Rich Text Format", "Always On &Top", "Vantor's DDE Client",
         "file dialog flags are the Win32 values", "Notice styles are the Win32 values",
-        "Notice answers are the Win32 values", "Pellix recovery "};
+        "Notice answers are the Win32 values", "Pellix recovery ", "Microsoft Sans Serif",
+        "wchar_t holds one UTF-16 unit"};
     return names.count(text) > 0;
 }
 
@@ -121,10 +122,12 @@ std::vector<Message> MessagesOfTheCode() {
             }
             closedir(dir);
         }
-    // Tool tips of the panel buttons and the demonstration's explanations are
-    // no messages; their own pages and tests cover them.
+    // Tool tips of the panel buttons, the words a screen reader says for the
+    // tape's lines and the demonstration's explanations are no messages;
+    // their own pages and tests cover them.
     for (const std::string& file : files) {
-        if (file == "entry/PanelButtonTip.cpp" || file == "installer/DemoScript.cpp") continue;
+        if (file == "entry/PanelButtonTip.cpp" || file == "tape/TapeLineSpeech.cpp" || file == "installer/DemoScript.cpp")
+            continue;
         for (const std::string& literal : Literals(SourceFile(file)))
             if (LooksLikeAMessage(literal) && !NotAMessage(literal)) messages.push_back({file, literal});
     }
