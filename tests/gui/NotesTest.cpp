@@ -5,6 +5,7 @@
 // found by Find and F3.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -298,4 +299,62 @@ TEST_F(Notes, ANoteTooLongForItsLineEndsInAnEllipsisAndShowsWholeInATip) {
     GetWindowRect(list, &listRect);
     EXPECT_GT(tipRect.right - tipRect.left, listRect.right - listRect.left) << "the tip holds the whole note";
     harness::Screenshot("notes-tip");
+}
+
+// A double click on a note opens it; on the number it opens the number.
+TEST_F(Notes, DoubleClickingANoteEditsItAndTapeConfigurationHidesTheNotes) {
+    pellix.Type("12+30+");
+    SelectOnly(0);
+    Note(L"Rent");
+    HWND list = pellix.TapeList();
+    const int height = static_cast<int>(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
+    auto doubleClick = [&](POINT at) {
+        ClientToScreen(list, &at);
+        ASSERT_TRUE(harness::MoveMouse(at));
+        INPUT clicks[4] = {};
+        for (int i = 0; i < 4; ++i) {
+            clicks[i].type = INPUT_MOUSE;
+            clicks[i].mi.dwFlags = i % 2 ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN;
+        }
+        pellix.probe->SendInputAndWait(std::vector<INPUT>(clicks, clicks + 4));
+        pellix.Settle();
+    };
+    doubleClick({4, height / 2});
+    HWND editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(IsWindowUnicode(editor));
+    EXPECT_EQ(harness::WindowText(editor), "Rent");
+    TypeWide(editor, L"\x1b");
+    ASSERT_EQ(Editor(), nullptr);
+    RECT client{};
+    GetClientRect(list, &client);
+    doubleClick({client.right / 2, height / 2});
+    editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(IsWindowUnicode(editor)) << "the number's own editor";
+    TypeWide(editor, L"\x1b");
+
+    // Show notes, on by default, hides them on the screen; Save Settings keeps it.
+    const COLORREF ink = GetSysColor(COLOR_HIGHLIGHT);
+    const unsigned rgb = (GetRValue(ink) << 16) | (GetGValue(ink) << 8) | GetBValue(ink);
+    auto notePixels = [&] {
+        RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
+        pellix.WaitForPainted();
+        const std::vector<DWORD> pixels = harness::WindowPixels(list);
+        return std::count(pixels.begin(), pixels.begin() + std::min<std::size_t>(pixels.size(), client.right * height),
+                          rgb);
+    };
+    EXPECT_GT(notePixels(), 0);
+    harness::PostCommand(pellix.main, IDM_TAPE_CONFIG);
+    HWND dialog = harness::WaitForDialog(pellix.program.Id());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(SendMessageA(GetDlgItem(dialog, IDC_HIST_NOTES), BM_GETCHECK, 0, 0), BST_CHECKED);
+    harness::Screenshot("notes-tape-configuration");
+    SendMessageA(GetDlgItem(dialog, IDC_HIST_NOTES), BM_CLICK, 0, 0);
+    harness::PressButton(dialog, IDOK);
+    ASSERT_TRUE(harness::WaitForNoDialog(pellix.program.Id()));
+    EXPECT_EQ(notePixels(), 0);
+    harness::SendCommand(pellix.main, IDM_SAVE_SETTINGS);
+    EXPECT_EQ(StoredSetting("Show Notes"), "0");
+    EXPECT_EQ(pellix.Tape()[0], "12\t +\tRent") << "a hidden note is kept";
 }
