@@ -27,16 +27,19 @@ std::string FileName(const char* commandLine) {
 
 // The accelerators are the main window's keys: a help window, which runs in
 // this thread, keeps its own (Del, Ctrl+C and F1 there are the viewer's).
+// Messages are taken in UTF-16, so that a character typed into a note's
+// Unicode editor reaches it whole; the system turns them into the ANSI
+// characters of every other window when it dispatches them.
 bool ForMainWindow(HWND mainWindow, HWND target) { return target == mainWindow || IsChild(mainWindow, target); }
 
 int MessageLoop(HWND mainWindow) {
     HACCEL accelerators = LoadAcceleratorsA(AppContext::instance, "PX_MENU");
     MSG message{};
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        if (ForMainWindow(mainWindow, message.hwnd) && TranslateAcceleratorA(mainWindow, accelerators, &message))
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (ForMainWindow(mainWindow, message.hwnd) && TranslateAcceleratorW(mainWindow, accelerators, &message))
             continue;
         TranslateMessage(&message);
-        DispatchMessageA(&message);
+        DispatchMessageW(&message);
     }
     return static_cast<int>(message.wParam);
 }

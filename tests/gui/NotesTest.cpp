@@ -123,24 +123,28 @@ TEST_F(Notes, TheCommandAndItsKeyEditTheNoteInPlaceAndTypingCalculatesNothing) {
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(pellix.LineCount(), 2);
     for (WORD key : {'C', 'A', 'S', 'H'}) pellix.Press({VK_SHIFT}, key);
+    // A character outside the code page, through the message queue as a
+    // typed one comes.
+    PostMessageW(editor, WM_CHAR, 0x0416, 1);
+    pellix.Settle();
     pellix.Press({}, VK_RETURN);
     EXPECT_EQ(Editor(), nullptr);
     pellix.WaitForPainted();
     harness::Screenshot("notes-on-tape");
 
-    EXPECT_EQ(CopiedUnicode(), L"12\t +\tCASH\r\n30\t +\t7+9=" + std::wstring(WideRent) + L"\r\n");
-    EXPECT_EQ(pellix.Tape(), (std::vector<std::string>{plain[0] + "\tCASH", plain[1] + "\t7+9=Miete M\xe4rz \x80"}));
+    EXPECT_EQ(CopiedUnicode(), L"12\t +\tCASH\u0416\r\n30\t +\t7+9=" + std::wstring(WideRent) + L"\r\n");
+    EXPECT_EQ(pellix.Tape(), (std::vector<std::string>{plain[0] + "\tCASH?", plain[1] + "\t7+9=Miete M\xe4rz \x80"}));
 
     // Esc gives the edit up; an empty note removes the note; Undo brings it back.
     SelectOnly(0);
     pellix.Press({VK_CONTROL}, 'K');
     TypeWide(Editor(), L"xyz\x1b");
     EXPECT_EQ(Editor(), nullptr);
-    EXPECT_EQ(pellix.Tape()[0], plain[0] + "\tCASH");
+    EXPECT_EQ(pellix.Tape()[0], plain[0] + "\tCASH?");
     Note(L"");
     EXPECT_EQ(pellix.Tape()[0], plain[0]);
     harness::SendCommand(pellix.main, IDM_UNDO);
-    EXPECT_EQ(pellix.Tape()[0], plain[0] + "\tCASH");
+    EXPECT_EQ(pellix.Tape()[0], plain[0] + "\tCASH?");
 }
 
 TEST_F(Notes, ASavedTapeKeepsItsNotesAndTheRecordsReadAsBefore) {
