@@ -255,8 +255,12 @@ RECT TapeView::NoteArea(const TapeLine& line, int index, bool& cut) const {
     HDC context = GetDC(box);
     if (!context) return RECT{};
     const HGDIOBJ font = SelectObject(context, reinterpret_cast<HGDIOBJ>(SendMessageA(box, WM_GETFONT, 0, 0)));
-    const RECT room = NoteRoom(context, item, line);
+    RECT room = NoteRoom(context, item, line);
     cut = NoteCut(context, item, line);
+    const std::wstring note = WideNote(line.note);
+    SIZE size{};
+    GetTextExtentPoint32W(context, note.c_str(), static_cast<int>(note.size()), &size);
+    if (room.left + size.cx < room.right) room.right = room.left + size.cx;
     SelectObject(context, font);
     ReleaseDC(box, context);
     return room;

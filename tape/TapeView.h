@@ -101,8 +101,8 @@ private:
     // The tip over the line at `index`: its whole note when the line shows
     // it cut, else none.
     void ShowNoteTip(int index);
-    // The room of the note of the line at `index` in list box pixels, and
-    // whether the note is cut there.
+    // Where the note of the line at `index` is drawn, in list box pixels
+    // (its room, or less for a short note), and whether it is cut there.
     RECT NoteArea(const TapeLine& line, int index, bool& cut) const;
 
     TapeHost& host;

@@ -5,6 +5,7 @@
 // found by Find and F3.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -122,24 +123,28 @@ TEST_F(Notes, TheCommandAndItsKeyEditTheNoteInPlaceAndTypingCalculatesNothing) {
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(pellix.LineCount(), 2);
     for (WORD key : {'C', 'A', 'S', 'H'}) pellix.Press({VK_SHIFT}, key);
+    // A character outside the code page, through the message queue as a
+    // typed one comes.
+    PostMessageW(editor, WM_CHAR, 0x0416, 1);
+    pellix.Settle();
     pellix.Press({}, VK_RETURN);
     EXPECT_EQ(Editor(), nullptr);
     pellix.WaitForPainted();
     harness::Screenshot("notes-on-tape");
 
-    EXPECT_EQ(CopiedUnicode(), L"12\t +\tCASH\r\n30\t +\t7+9=" + std::wstring(WideRent) + L"\r\n");
-    EXPECT_EQ(pellix.Tape(), (std::vector<std::string>{plain[0] + "\tCASH", plain[1] + "\t7+9=Miete M\xe4rz \x80"}));
+    EXPECT_EQ(CopiedUnicode(), L"12\t +\tCASH\u0416\r\n30\t +\t7+9=" + std::wstring(WideRent) + L"\r\n");
+    EXPECT_EQ(pellix.Tape(), (std::vector<std::string>{plain[0] + "\tCASH?", plain[1] + "\t7+9=Miete M\xe4rz \x80"}));
 
     // Esc gives the edit up; an empty note removes the note; Undo brings it back.
     SelectOnly(0);
     pellix.Press({VK_CONTROL}, 'K');
     TypeWide(Editor(), L"xyz\x1b");
     EXPECT_EQ(Editor(), nullptr);
-    EXPECT_EQ(pellix.Tape()[0], plain[0] + "\tCASH");
+    EXPECT_EQ(pellix.Tape()[0], plain[0] + "\tCASH?");
     Note(L"");
     EXPECT_EQ(pellix.Tape()[0], plain[0]);
     harness::SendCommand(pellix.main, IDM_UNDO);
-    EXPECT_EQ(pellix.Tape()[0], plain[0] + "\tCASH");
+    EXPECT_EQ(pellix.Tape()[0], plain[0] + "\tCASH?");
 }
 
 TEST_F(Notes, ASavedTapeKeepsItsNotesAndTheRecordsReadAsBefore) {
@@ -298,4 +303,62 @@ TEST_F(Notes, ANoteTooLongForItsLineEndsInAnEllipsisAndShowsWholeInATip) {
     GetWindowRect(list, &listRect);
     EXPECT_GT(tipRect.right - tipRect.left, listRect.right - listRect.left) << "the tip holds the whole note";
     harness::Screenshot("notes-tip");
+}
+
+// A double click on a note opens it; on the number it opens the number.
+TEST_F(Notes, DoubleClickingANoteEditsItAndTapeConfigurationHidesTheNotes) {
+    pellix.Type("12+30+");
+    SelectOnly(0);
+    Note(L"Rent");
+    HWND list = pellix.TapeList();
+    const int height = static_cast<int>(SendMessageA(list, LB_GETITEMHEIGHT, 0, 0));
+    auto doubleClick = [&](POINT at) {
+        ClientToScreen(list, &at);
+        ASSERT_TRUE(harness::MoveMouse(at));
+        INPUT clicks[4] = {};
+        for (int i = 0; i < 4; ++i) {
+            clicks[i].type = INPUT_MOUSE;
+            clicks[i].mi.dwFlags = i % 2 ? MOUSEEVENTF_LEFTUP : MOUSEEVENTF_LEFTDOWN;
+        }
+        pellix.probe->SendInputAndWait(std::vector<INPUT>(clicks, clicks + 4));
+        pellix.Settle();
+    };
+    doubleClick({4, height / 2});
+    HWND editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(IsWindowUnicode(editor));
+    EXPECT_EQ(harness::WindowText(editor), "Rent");
+    TypeWide(editor, L"\x1b");
+    ASSERT_EQ(Editor(), nullptr);
+    RECT client{};
+    GetClientRect(list, &client);
+    doubleClick({client.right / 2, height / 2});
+    editor = Editor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_FALSE(IsWindowUnicode(editor)) << "the number's own editor";
+    TypeWide(editor, L"\x1b");
+
+    // Show notes, on by default, hides them on the screen; Save Settings keeps it.
+    const COLORREF ink = GetSysColor(COLOR_HIGHLIGHT);
+    const unsigned rgb = (GetRValue(ink) << 16) | (GetGValue(ink) << 8) | GetBValue(ink);
+    auto notePixels = [&] {
+        RedrawWindow(list, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
+        pellix.WaitForPainted();
+        const std::vector<DWORD> pixels = harness::WindowPixels(list);
+        return std::count(pixels.begin(), pixels.begin() + std::min<std::size_t>(pixels.size(), client.right * height),
+                          rgb);
+    };
+    EXPECT_GT(notePixels(), 0);
+    harness::PostCommand(pellix.main, IDM_TAPE_CONFIG);
+    HWND dialog = harness::WaitForDialog(pellix.program.Id());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(SendMessageA(GetDlgItem(dialog, IDC_HIST_NOTES), BM_GETCHECK, 0, 0), BST_CHECKED);
+    harness::Screenshot("notes-tape-configuration");
+    SendMessageA(GetDlgItem(dialog, IDC_HIST_NOTES), BM_CLICK, 0, 0);
+    harness::PressButton(dialog, IDOK);
+    ASSERT_TRUE(harness::WaitForNoDialog(pellix.program.Id()));
+    EXPECT_EQ(notePixels(), 0);
+    harness::SendCommand(pellix.main, IDM_SAVE_SETTINGS);
+    EXPECT_EQ(StoredSetting("Show Notes"), "0");
+    EXPECT_EQ(pellix.Tape()[0], "12\t +\tRent") << "a hidden note is kept";
 }
