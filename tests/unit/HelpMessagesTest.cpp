@@ -35,8 +35,8 @@ bool NotAMessage(const std::string& text) {
     static const std::set<std::string> names = {
         "Vantor's Pellix Format", "Rich Text Format", "Always On &Top", "Vantor's DDE Client",
         "file dialog flags are the Win32 values", "Notice styles are the Win32 values",
-        "Notice answers are the Win32 values", "Pellix recovery ", "Microsoft Sans Serif",
-        "wchar_t holds one UTF-16 unit"};
+        "Notice answers are the Win32 values", "Pellix recovery ", "Microsoft Sans Serif", "MS Sans Serif",
+        "wchar_t holds one UTF-16 unit", "# of Lines (1-%u):"};
     return names.count(text) > 0;
 }
 
