@@ -45,7 +45,7 @@ LRESULT TapeConfigDialog::HandleMessage(HWND dialog, UINT message, WPARAM wParam
 
 void TapeConfigDialog::Initialize() {
     char label[32];
-    std::snprintf(label, sizeof label, "# of Lines (1-%u):", maxLines);
+    std::snprintf(label, sizeof label, "# of &Lines (1-%u):", maxLines);
     SetDlgItemTextA(handle, IDC_HIST_LINES_LABEL, label);
     CheckDlgButton(handle, IDC_HIST_SAVE + exitStyle, BST_CHECKED);
     CheckDlgButton(handle, IDC_HIST_NOTES, showNotes ? BST_CHECKED : BST_UNCHECKED);

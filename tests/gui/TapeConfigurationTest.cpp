@@ -67,7 +67,7 @@ TEST_F(TapeConfiguration, ShowsTheTapesSettings) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(harness::WindowText(dialog), "Tape Configuration");
     EXPECT_EQ(harness::ControlText(dialog, 101), "8");
-    EXPECT_EQ(harness::ControlText(dialog, 102), "# of Lines (1-" + std::to_string(MostLines(dialog)) + "):");
+    EXPECT_EQ(harness::ControlText(dialog, 102), "# of &Lines (1-" + std::to_string(MostLines(dialog)) + "):");
     EXPECT_GE(MostLines(dialog), 25) << "the screen has room for the old limit";
     EXPECT_EQ(harness::ControlText(dialog, 103), "Sho&w List?");
     EXPECT_TRUE(Checked(dialog, 103));

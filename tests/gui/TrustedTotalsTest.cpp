@@ -211,8 +211,8 @@ TEST_F(TrustedTotals, TapeConfigurationTakesTheStretchedLineCount) {
     Sync(dialog);
     EXPECT_EQ(ControlText(dialog, IDC_HIST_LINES), std::to_string(lines));
     const std::string label = ControlText(dialog, IDC_HIST_LINES_LABEL);
-    const int most = std::atoi(label.c_str() + std::string("# of Lines (1-").size());
-    EXPECT_EQ(label, "# of Lines (1-" + std::to_string(most) + "):");
+    const int most = std::atoi(label.c_str() + std::string("# of &Lines (1-").size());
+    EXPECT_EQ(label, "# of &Lines (1-" + std::to_string(most) + "):");
     EXPECT_GE(most, lines);
     Screenshot("tape-configuration-stretched");
 

@@ -93,6 +93,10 @@ TEST(DialogKeyboard, EveryInputIsATabStopAndEveryButtonHasItsMnemonic) {
             const bool loneButton = pushButton && buttons == 1;
             const bool captioned = c.kind != "EDITTEXT" && c.kind != "Edit";
             if (captioned && !loneButton) EXPECT_NE(c.caption.find('&'), std::string::npos) << what;
+            // A text field is reached by the mnemonic of the label before it.
+            const bool labelled = i > 0 && controls[i - 1].kind == "LTEXT" && !controls[i - 1].caption.empty();
+            if (c.kind == "EDITTEXT" && labelled)
+                EXPECT_NE(controls[i - 1].caption.find('&'), std::string::npos) << what << " after " << controls[i - 1].line;
         }
     }
 }

@@ -36,7 +36,7 @@ bool NotAMessage(const std::string& text) {
         "Vantor's Pellix Format", "Rich Text Format", "Always On &Top", "Vantor's DDE Client",
         "file dialog flags are the Win32 values", "Notice styles are the Win32 values",
         "Notice answers are the Win32 values", "Pellix recovery ", "Microsoft Sans Serif", "MS Sans Serif",
-        "wchar_t holds one UTF-16 unit", "# of Lines (1-%u):"};
+        "wchar_t holds one UTF-16 unit", "# of &Lines (1-%u):"};
     return names.count(text) > 0;
 }
 
