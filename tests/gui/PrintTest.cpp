@@ -370,6 +370,10 @@ TEST_F(PrintJob, SelectionPrintsOnlyTheSelectedLines) {
         SendMessageA(list, LB_SETSEL, TRUE, index);
         selected.push_back(lines[index]);
     }
+    // The print dialog takes the focus, and with it the tape's focus
+    // rectangle: the tape is compared without the focus on either side.
+    PostCommand(pellix.main, IDM_FOCUS_MAIN);
+    pellix.Settle();
     const std::vector<DWORD> before = Pixels(list);
 
     Print(/*offersSelection=*/true, /*chooseSelection=*/true);
