@@ -7,6 +7,7 @@
 
 void TapeListWindow::SetWindow(HWND window) {
     box = window;
+    hidden = false;
     if (!box) return;
     // The list box's own procedure is kept in its user data, which the list
     // box class does not use.
