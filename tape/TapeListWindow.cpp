@@ -26,6 +26,7 @@ void TapeListWindow::SetWindow(HWND window, const Tape* tape) {
     heardSelected = 0;
     heardSelectedCaret = -1;
     hovered = -1;
+    hidden = false;
     if (!box) return;
     // The list box's own procedure is kept in its user data, which the list
     // box class does not use.
