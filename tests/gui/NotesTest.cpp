@@ -326,7 +326,8 @@ TEST_F(Notes, DoubleClickingANoteEditsItAndTapeConfigurationHidesTheNotes) {
     doubleClick({4, height / 2});
     HWND editor = Editor();
     ASSERT_NE(editor, nullptr);
-    EXPECT_TRUE(IsWindowUnicode(editor));
+    // The note's editor is a single line; the number's own is multi-line.
+    EXPECT_FALSE(GetWindowLongW(editor, GWL_STYLE) & ES_MULTILINE);
     EXPECT_EQ(harness::WindowText(editor), "Rent");
     TypeWide(editor, L"\x1b");
     ASSERT_EQ(Editor(), nullptr);
@@ -335,7 +336,7 @@ TEST_F(Notes, DoubleClickingANoteEditsItAndTapeConfigurationHidesTheNotes) {
     doubleClick({client.right / 2, height / 2});
     editor = Editor();
     ASSERT_NE(editor, nullptr);
-    EXPECT_FALSE(IsWindowUnicode(editor)) << "the number's own editor";
+    EXPECT_TRUE(GetWindowLongW(editor, GWL_STYLE) & ES_MULTILINE) << "the number's own editor";
     TypeWide(editor, L"\x1b");
 
     // Show notes, on by default, hides them on the screen; Save Settings keeps it.
