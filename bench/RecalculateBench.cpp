@@ -29,7 +29,12 @@ struct Workload<AddingMachineSyntax> {
 template <>
 struct Workload<RpnSyntax> {
     static constexpr std::uint16_t id = SyntaxIds::Rpn;
-    static constexpr const char* keys = "3=4=5++";  // 4 lines
+    // The calculator's calculation in RPN, its result printed as a subtotal
+    // line where the calculator prints its total, and the blank line after
+    // it: the same 5 lines with the same numbers. A replay computes 4 of them
+    // (the subtotal is worked out again) against the calculator's 3 (its
+    // total line is only rewritten with the value the '=' computed).
+    static constexpr const char* keys = "1234.5=67.25+3xs\n";
 };
 
 // A full tape of 300 lines, then the whole tape replayed from its first line
