@@ -51,6 +51,11 @@ void BM_RecalculateFullTape(benchmark::State& state) {
         rig.tape.box.log.clear();
     }
     state.counters["lines"] = rig.tape.Count();
+    // Lines the replay works out again: all but blank lines and totals,
+    // which are only rewritten with the value their '=' computed.
+    int computed = 0;
+    for (const auto& line : rig.tape.Lines()) computed += line->op != TapeOpBlank && line->op != 'T';
+    state.counters["computed"] = computed;
     if (Workload<SyntaxType>::id == SyntaxIds::Rpn) state.SetLabel("goal: within 1.0 x the other two syntaxes");
 }
 BENCHMARK_TEMPLATE(BM_RecalculateFullTape, CalculatorSyntax);
