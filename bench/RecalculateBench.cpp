@@ -29,7 +29,12 @@ struct Workload<AddingMachineSyntax> {
 template <>
 struct Workload<RpnSyntax> {
     static constexpr std::uint16_t id = SyntaxIds::Rpn;
-    static constexpr const char* keys = "3=4=5++";  // 4 lines
+    // The calculator's calculation in RPN, its result printed as a subtotal
+    // line where the calculator prints its total, and the blank line after
+    // it: the same 5 lines with the same numbers. A replay computes 4 of them
+    // (the subtotal is worked out again) against the calculator's 3 (its
+    // total line is only rewritten with the value the '=' computed).
+    static constexpr const char* keys = "1234.5=67.25+3xs\n";
 };
 
 // A full tape of 300 lines, then the whole tape replayed from its first line
@@ -46,6 +51,11 @@ void BM_RecalculateFullTape(benchmark::State& state) {
         rig.tape.box.log.clear();
     }
     state.counters["lines"] = rig.tape.Count();
+    // Lines the replay works out again: all but blank lines and totals,
+    // which are only rewritten with the value their '=' computed.
+    int computed = 0;
+    for (const auto& line : rig.tape.Lines()) computed += line->op != TapeOpBlank && line->op != 'T';
+    state.counters["computed"] = computed;
     if (Workload<SyntaxType>::id == SyntaxIds::Rpn) state.SetLabel("goal: within 1.0 x the other two syntaxes");
 }
 BENCHMARK_TEMPLATE(BM_RecalculateFullTape, CalculatorSyntax);

@@ -7,13 +7,15 @@
 
 class RpnState : public CalcState {
 public:
-    RpnState() : stack(std::make_unique<ValueStack>()) {}
+    RpnState() = default;
     // The copy has a stack of its own with the same values.
-    RpnState(const RpnState& other);
+    RpnState(const RpnState& other) = default;
     RpnState& operator=(const RpnState&) = delete;
     // The common reset, then an empty stack.
     void Reset() override;
     std::unique_ptr<CalcState> Clone() const override;
 
-    std::unique_ptr<ValueStack> stack;
+    // Held in the state itself: a replay starts from a new state, and
+    // making one costs no allocation beyond the stack's room.
+    ValueStack stack;
 };

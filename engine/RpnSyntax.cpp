@@ -17,9 +17,11 @@ void RpnSyntax::Key(std::uint16_t code) {
     switch (code) {
     case '=':
     case 'E': {
+        // What Evaluate(v, '=') does: Input has refused a value that is not
+        // finite, and pushing makes no other error.
         const double v = EntryValue();
         PrintOperand('=', 'E', ' ');
-        Evaluate(v, '=');
+        Stack().Push(v);
         Live().entryState = EntryState::Result;
         break;
     }

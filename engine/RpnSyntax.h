@@ -18,7 +18,7 @@ public:
     bool ReplayLine(TapeLine* line, double x, std::uint16_t code) override;
 
     // The live state's stack.
-    ValueStack& Stack() { return *static_cast<RpnState&>(Live()).stack; }
+    ValueStack& Stack() { return static_cast<RpnState&>(Live()).stack; }
 
 private:
     void OperatorStep(std::uint16_t code, bool function);

@@ -5,6 +5,7 @@
 // only digits, at most one '.' (always '.', shown as the locale character) and
 // ':' (times); never a sign, separator or exponent. It works without a control;
 // with one (AttachControl) it shows its display text there.
+#include <cstdint>
 #include <string>
 
 #include "numbers/Number.h"
@@ -93,17 +94,35 @@ public:
     Number number;
 
 private:
+    // What the typed form of SetValue's value depends on, kept from the
+    // moment SetValue ran: the form is made only when something reads or
+    // changes it (a batch of entries shows many results nobody reads), and
+    // it comes out as it would have then.
+    struct PendingText {
+        bool pending = false;
+        double x = 0.0;
+        int mode = 0;
+        std::int16_t decimals = 0;
+        bool dropPoint = false;  // AutoDec applied: the point is left out
+        UnitsCode code = UnitsPlain;
+    };
+
     bool EditingInPlace() const;
     void AddTyped(char character);
-    void SetTypedExact(double x);
-    void DropAutoDecimalPoint();
-    void CountMarks();
+    void SettleText() const;
+    const char* PendingMagnitude() const;
+    void SetTypedExact(double x) const;
+    void DropAutoDecimalPoint() const;
+    void CountMarks() const;
     const char* DisplayText();
 
-    bool hasPoint = false;
-    std::string text;  // the typed characters; its size is the length
+    // The typed form; while `pendingText` is pending, the three are stale and
+    // SettleText makes them.
+    mutable PendingText pendingText;
+    mutable bool hasPoint = false;
+    mutable std::string text;  // the typed characters; its size is the length
     int sign = 1;
-    int colonCount = 0;
+    mutable int colonCount = 0;
     bool valueValid = false;  // number's value equals the value of the text
     EntryControl* control = nullptr;
     bool held = false;  // redrawing is off: the control's text waits

@@ -364,4 +364,38 @@ TEST_F(NumberFieldTest, RedrawOffHoldsTheTextsAndShowsTheLastWhenOn) {
     EXPECT_EQ(control.Display(), "5");
 }
 
+// The typed form of a result is made only when read, but it is the one of the
+// moment SetValue ran, whatever changed in between.
+TEST_F(NumberFieldTest, TypedFormOfAResultIsTheOneOfItsMoment) {
+    struct Change {
+        const char* what;
+        void (*apply)(NumberField&);
+    };
+    const Change changes[] = {
+        {"Decimals", [](NumberField&) { Decimals = 0; }},
+        {"AutoDec", [](NumberField&) { AutoDec = !AutoDec; }},
+        {"format", [](NumberField& field) {
+             field.number.SetFormat(field.number.Code() == UnitsPlain ? UnitsHours : UnitsPlain);
+         }},
+    };
+    for (const Change& change : changes) {
+        for (UnitsCode code : {UnitsPlain, UnitsHours}) {
+            for (bool autoDec : {false, true}) {
+                Decimals = 2;
+                AutoDec = autoDec;
+                NumberField now;
+                NumberField later;
+                now.number.SetFormat(code);
+                later.number.SetFormat(code);
+                now.SetValue(90.5, 1);
+                later.SetValue(90.5, 1);
+                const std::string typed = now.GetText();
+
+                change.apply(later);
+                EXPECT_EQ(later.GetText(), typed) << change.what << ", units " << code << ", AutoDec " << autoDec;
+            }
+        }
+    }
+}
+
 }  // namespace

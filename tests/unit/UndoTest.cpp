@@ -139,7 +139,7 @@ public:
         v.registers = {s.accumulator.Value(), s.amount, s.product, s.productRegister, s.op1, s.op2, s.op3};
         v.codes = {s.lastOp, s.entryState, s.pendingFunction, s.functionLetter, entry.number.Code()};
         if (const auto* rpn = dynamic_cast<const RpnState*>(&s))
-            for (ValueStack copy = *rpn->stack; copy.Size() > 0;) v.stack.push_back(copy.Pop());
+            for (ValueStack copy = rpn->stack; copy.Size() > 0;) v.stack.push_back(copy.Pop());
         v.selected = tape.box.selected;
         v.topIndex = tape.box.topIndex;
         v.syntaxId = SyntaxId;
