@@ -5,11 +5,6 @@
 
 #include "resources/ids.h"
 
-namespace {
-// The wrapper of a list box, found from the list box's procedure.
-constexpr char WrapperProperty[] = "PellixTapeList";
-}  // namespace
-
 TapeListWindow::~TapeListWindow() { LetGoOfSpeech(); }
 
 void TapeListWindow::LetGoOfSpeech() {
@@ -19,7 +14,6 @@ void TapeListWindow::LetGoOfSpeech() {
 
 void TapeListWindow::SetWindow(HWND window, const Tape* tape) {
     LetGoOfSpeech();
-    if (box) RemovePropA(box, WrapperProperty);
     box = window;
     lines = tape;
     heardCaret = -1;
@@ -27,27 +21,31 @@ void TapeListWindow::SetWindow(HWND window, const Tape* tape) {
     heardSelectedCaret = -1;
     hovered = -1;
     hidden = false;
+    heldEvents.clear();
+    heldOverflow = false;
+    selectionHeld = false;
     if (!box) return;
-    // The list box's own procedure is kept in its user data, which the list
-    // box class does not use.
-    const LONG_PTR own = SetWindowLongPtrA(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ListProcedure));
-    SetWindowLongPtrA(box, GWLP_USERDATA, own);
-    SetPropA(box, WrapperProperty, this);
+    // The wrapper is kept in the list box's user data, which the list box
+    // class does not use, and which is read without the round trip to the
+    // server that a window property costs under Wine at every message.
+    SetWindowLongPtrA(box, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    ownProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(box, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ListProcedure)));
 }
 
 LRESULT CALLBACK TapeListWindow::ListProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    const auto own = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_USERDATA));
-    auto* wrapper = static_cast<TapeListWindow*>(GetPropA(window, WrapperProperty));
-    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT && wrapper && wrapper->lines) {
+    auto* wrapper = reinterpret_cast<TapeListWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+    const WNDPROC own = wrapper->ownProcedure;
+    if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT && wrapper->lines) {
         if (!wrapper->speech) wrapper->speech.Reset(new TapeAccessible(*wrapper->lines, window));
         if (LRESULT answer = AccessibleObject::Answer(wParam, wrapper->speech.Get())) return answer;
     }
     const LRESULT result = CallWindowProcA(own, window, message, wParam, lParam);
     if (message == WM_SIZE) InvalidateRect(window, nullptr, TRUE);
-    if (message == WM_MOUSEMOVE && wrapper) wrapper->ReportHover(CallWindowProcA(own, window, LB_ITEMFROMPOINT, 0, lParam));
+    if (message == WM_MOUSEMOVE) wrapper->ReportHover(CallWindowProcA(own, window, LB_ITEMFROMPOINT, 0, lParam));
     if (message == WM_SETFOCUS && CallWindowProcA(own, window, LB_GETCOUNT, 0, 0) == 0)
         PostMessageA(GetParent(window), WM_COMMAND, IDM_FOCUS_MAIN, 0);
-    if (wrapper && wrapper->box == window) wrapper->RaiseEvents(message, wParam, result);
+    if (wrapper->box == window) wrapper->RaiseEvents(message, wParam, result);
     return result;
 }
 
@@ -59,17 +57,42 @@ void TapeListWindow::ReportHover(LRESULT itemFromPoint) {
     }
 }
 
+// Each WinEvent is a round trip to the server under Wine: the changes made
+// with redrawing off (a refill, a full tape's shift) are told when it comes
+// back on, the few of a single line one by one, and more as one reordering,
+// and the selection and the caret as they stand then.
+void TapeListWindow::RaiseItemEvent(DWORD event, LONG child) {
+    if (!hidden) {
+        AccessibleObject::Raise(event, box, child);
+    } else if (heldEvents.size() < HeldEventRoom) {
+        heldEvents.push_back({event, child});
+    } else {
+        heldOverflow = true;
+    }
+}
+
+void TapeListWindow::RaiseHeldEvents() {
+    if (heldOverflow)
+        AccessibleObject::Raise(EVENT_OBJECT_REORDER, box, CHILDID_SELF);
+    else
+        for (const HeldEvent& held : heldEvents) AccessibleObject::Raise(held.event, box, held.child);
+    heldEvents.clear();
+    heldOverflow = false;
+    if (selectionHeld) RaiseSelectionEvents();
+    selectionHeld = false;
+}
+
 void TapeListWindow::RaiseEvents(UINT message, WPARAM wParam, LRESULT result) {
     switch (message) {
     case LB_ADDSTRING:
     case LB_INSERTSTRING:
-        if (result >= 0) AccessibleObject::Raise(EVENT_OBJECT_CREATE, box, static_cast<LONG>(result) + 1);
+        if (result >= 0) RaiseItemEvent(EVENT_OBJECT_CREATE, static_cast<LONG>(result) + 1);
         return;
     case LB_DELETESTRING:
-        if (result >= 0) AccessibleObject::Raise(EVENT_OBJECT_DESTROY, box, static_cast<LONG>(wParam) + 1);
+        if (result >= 0) RaiseItemEvent(EVENT_OBJECT_DESTROY, static_cast<LONG>(wParam) + 1);
         return;
     case LB_RESETCONTENT:
-        AccessibleObject::Raise(EVENT_OBJECT_REORDER, box, CHILDID_SELF);
+        RaiseItemEvent(EVENT_OBJECT_REORDER, CHILDID_SELF);
         return;
     case WM_SETFOCUS:
         heardCaret = -1;
@@ -85,6 +108,13 @@ void TapeListWindow::RaiseEvents(UINT message, WPARAM wParam, LRESULT result) {
     default:
         return;
     }
+    if (hidden)
+        selectionHeld = true;
+    else
+        RaiseSelectionEvents();
+}
+
+void TapeListWindow::RaiseSelectionEvents() {
     const int caret = CaretIndex();
     const int selected = SelectedCount();
     const bool caretSelected = caret >= 0 && Send(LB_GETSEL, static_cast<WPARAM>(caret)) > 0;
@@ -171,6 +201,7 @@ void TapeListWindow::SetRedraw(bool on) {
     else
         RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_NOCHILDREN);
     InvalidateRect(box, nullptr, TRUE);
+    RaiseHeldEvents();
 }
 
 bool TapeListWindow::SameScrollBar(const SCROLLBARINFO& a, const SCROLLBARINFO& b) {

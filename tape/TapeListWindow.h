@@ -22,6 +22,7 @@
 // focus (focus, the arrow keys included), a change of selection, and the
 // lines in view renamed at each repaint (their numbers may have changed).
 #include <functional>
+#include <vector>
 
 #include "framework/ComReference.h"
 #include "framework/Win32.h"
@@ -64,6 +65,13 @@ private:
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
     // After `message` was handled: the WinEvents for what it changed.
     void RaiseEvents(UINT message, WPARAM wParam, LRESULT result);
+    // Raises a WinEvent of the list box or one of its lines, or holds it
+    // while redrawing is off.
+    void RaiseItemEvent(DWORD event, LONG child);
+    void RaiseHeldEvents();
+    // The selection and focus events for what changed since the clients
+    // last heard.
+    void RaiseSelectionEvents();
     void LetGoOfSpeech();
     void ReportHover(LRESULT itemFromPoint);
 
@@ -71,6 +79,9 @@ private:
     static bool SameScrollBar(const SCROLLBARINFO& a, const SCROLLBARINFO& b);
 
     HWND box = nullptr;
+    // The list box class's own procedure, the same for every list box: it
+    // stays for the messages a list box gets as it goes, after SetWindow(0).
+    WNDPROC ownProcedure = nullptr;
     std::function<void(int)> hover;
     int hovered = -1;
     // The accessible object made for the list box, empty until a client
@@ -84,4 +95,13 @@ private:
     int heardSelectedCaret = -1;
     bool hidden = false;
     SCROLLBARINFO drawnBar{};
+    // The events held while redrawing is off: a full tape's shift makes two.
+    struct HeldEvent {
+        DWORD event;
+        LONG child;
+    };
+    static constexpr std::size_t HeldEventRoom = 2;
+    std::vector<HeldEvent> heldEvents;
+    bool heldOverflow = false;
+    bool selectionHeld = false;
 };
