@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/HelpMap.h"
+#include "framework/LoadedLibrary.h"
 
 namespace {
 // winebrowser ends as soon as it has started the desktop's browser, or has
@@ -72,8 +73,13 @@ bool RunningUnderWine() {
 
 bool OpenInBrowser(const std::string& windowsPath, const std::string& anchor) {
     if (!RunningUnderWine()) {
+        // The shell is loaded for this call only: linked in, it would be
+        // loaded, with what it needs, at every start.
+        using Execute = HINSTANCE(WINAPI*)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
+        const LoadedLibrary shell("shell32.dll");
+        const auto execute = shell.Procedure<Execute>("ShellExecuteA");
         const std::string url = FileUrl(windowsPath, anchor);
-        return reinterpret_cast<INT_PTR>(ShellExecuteA(nullptr, "open", url.c_str(), nullptr, nullptr, SW_SHOWNORMAL)) > 32;
+        return execute && reinterpret_cast<INT_PTR>(execute(nullptr, "open", url.c_str(), nullptr, nullptr, SW_SHOWNORMAL)) > 32;
     }
     if (anchor.empty()) return RunWinebrowser(windowsPath);
     const std::string unixPath = UnixPath(windowsPath);

@@ -1,26 +1,30 @@
 #include "framework/NamedAccessible.h"
 
-#include <memory>
+#include <unordered_map>
 
 namespace {
 // What Give keeps on a control: the label and the control's own procedure.
-// The property owns it; the control's WM_NCDESTROY takes it back.
-constexpr char LabelProperty[] = "PellixAccessibleLabel";
-
 struct GivenLabel {
     AccessibleLabel label;
     WNDPROC own;
 };
 
+// The labels given, by control, until the control's WM_NCDESTROY. They are
+// looked up at every message of the control, which a window property would
+// make a round trip to the server under Wine.
+std::unordered_map<HWND, GivenLabel>& Given() {
+    static std::unordered_map<HWND, GivenLabel> given;
+    return given;
+}
+
 LRESULT CALLBACK LabelledProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* given = static_cast<GivenLabel*>(GetPropA(window, LabelProperty));
-    if (!given) return DefWindowProcA(window, message, wParam, lParam);
+    const auto found = Given().find(window);
+    if (found == Given().end()) return DefWindowProcA(window, message, wParam, lParam);
     if (message == WM_GETOBJECT)
-        if (LRESULT answer = NamedAccessible::Answer(window, wParam, lParam, given->label)) return answer;
-    const WNDPROC own = given->own;
+        if (LRESULT answer = NamedAccessible::Answer(window, wParam, lParam, found->second.label)) return answer;
+    const WNDPROC own = found->second.own;
     if (message == WM_NCDESTROY) {
-        std::unique_ptr<GivenLabel> reclaimed(given);
-        RemovePropA(window, LabelProperty);
+        Given().erase(found);
         SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(own));
     }
     return CallWindowProcA(own, window, message, wParam, lParam);
@@ -36,12 +40,12 @@ LRESULT NamedAccessible::Answer(HWND window, WPARAM wParam, LPARAM objectId, con
 }
 
 void NamedAccessible::Give(HWND window, AccessibleLabel label) {
-    if (!window || GetPropA(window, LabelProperty)) return;
-    auto given = std::make_unique<GivenLabel>(GivenLabel{std::move(label), nullptr});
-    if (!SetPropA(window, LabelProperty, given.get())) return;
-    given->own = reinterpret_cast<WNDPROC>(
+    if (!window || Given().count(window)) return;
+    GivenLabel& given = Given()[window];
+    given.label = std::move(label);
+    given.own = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&LabelledProcedure)));
-    given.release();
+    if (!given.own) Given().erase(window);
 }
 
 NamedAccessible::NamedAccessible(HWND control, IAccessible* standardObject, AccessibleLabel words)
