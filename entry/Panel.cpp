@@ -1,5 +1,6 @@
 #include "entry/Panel.h"
 
+#include <functional>
 #include <vector>
 
 #include "entry/KeyboardFocus.h"
@@ -52,13 +53,18 @@ WindowRef Panel::CreateAt(const char* templateName, int heightUnits, int top) {
 
 void Panel::NameButtons() {
     const std::vector<AcceleratorKey> accelerators = ProgramAccelerators();
+    ForEachButton([&](HWND control, const char* caption, std::uint16_t code) {
+        NamedAccessible::Give(control, {PanelButtonName(caption, code, accelerators),
+                                        PanelButtonTip(caption, code, accelerators), true});
+    });
+}
+
+void Panel::ForEachButton(const std::function<void(HWND, const char*, std::uint16_t)>& visit) const {
     for (HWND control = GetWindow(Dialog(), GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
         if (!IsButton(control)) continue;
         char caption[32] = "";
         GetWindowTextA(control, caption, sizeof caption);
-        const auto code = static_cast<std::uint16_t>(GetDlgCtrlID(control));
-        NamedAccessible::Give(control, {PanelButtonName(caption, code, accelerators),
-                                        PanelButtonTip(caption, code, accelerators), true});
+        visit(control, caption, static_cast<std::uint16_t>(GetDlgCtrlID(control)));
     }
 }
 
@@ -108,13 +114,9 @@ bool Panel::Flash(int id) {
 void Panel::MakeTips() {
     if (!Dialog() || !tips.Create(Dialog())) return;
     const std::vector<AcceleratorKey> accelerators = ProgramAccelerators();
-    for (HWND control = GetWindow(Dialog(), GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
-        if (!IsButton(control)) continue;
-        char caption[32] = "";
-        GetWindowTextA(control, caption, sizeof caption);
-        const auto code = static_cast<std::uint16_t>(GetDlgCtrlID(control));
+    ForEachButton([&](HWND control, const char* caption, std::uint16_t code) {
         tips.Add(control, PanelButtonTip(caption, code, accelerators).c_str());
-    }
+    });
     // The mouse is already over the panel; its tip need not wait for a move.
     tips.TrackMouse();
 }

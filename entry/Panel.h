@@ -8,6 +8,9 @@
 // a tooltip with its name and its keys (see PanelButtonTip), made when the
 // mouse first comes over the panel, and an accessible name that says the
 // same to a screen reader (PanelButtonName).
+#include <cstdint>
+#include <functional>
+
 #include "base/Component.h"
 #include "framework/Subwindow.h"
 #include "framework/ToolTip.h"
@@ -53,6 +56,9 @@ private:
     void MakeTips();
     // Gives each button the accessible name and description of its tip.
     void NameButtons();
+    // Calls `visit` with each of the panel's buttons, its caption and its key
+    // code (the control id).
+    void ForEachButton(const std::function<void(HWND, const char*, std::uint16_t)>& visit) const;
 
     const WindowBase& mainWindow;
     // The template and height of the dialog last made.
