@@ -297,11 +297,24 @@ LRESULT MainWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATE:
         UpdatePasteItems();
         break;
+    case WM_ENTERMENULOOP:
+    case WM_EXITMENULOOP:
+        inMenuLoop = message == WM_ENTERMENULOOP;
+        break;
     case WM_SETFOCUS:
         if (!ActiveEditField || !ActiveEditField->handle) break;
         SetFocus(ActiveEditField->handle);
         return 0;
     case WM_CLOSE:
+        // A window destroyed inside its menu loop can take the quit message
+        // with it (Wine's loop removes it), and the program would run on
+        // without a window, and a question asked there is never shown; the
+        // menu is closed first, the window after it.
+        if (inMenuLoop) {
+            EndMenu();
+            PostMessageA(handle, WM_CLOSE, 0, 0);
+            return 0;
+        }
         if (tape.ConfirmDiscard()) CloseComponents();
         return 0;
     case WM_SHOWWINDOW:

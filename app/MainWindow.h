@@ -190,4 +190,8 @@ private:
     // a checkpoint is on its way.
     CrashRecovery* recovery = nullptr;
     bool checkpointPending = false;
+    // Set between WM_ENTERMENULOOP and WM_EXITMENULOOP: a menu of the window
+    // is open, the menu bar's or a popup one (which Wine does not report as
+    // the thread's menu mode).
+    bool inMenuLoop = false;
 };

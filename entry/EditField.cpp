@@ -48,7 +48,7 @@ LRESULT EditField::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_GETOBJECT:
         if (accessibleName)
-            if (LRESULT answer = NamedAccessible::Answer(handle, wParam, lParam, {accessibleName})) return answer;
+            if (LRESULT answer = NamedAccessible::Answer(handle, wParam, lParam, {accessibleName, {}})) return answer;
         return PassOn(message, wParam, lParam);
     case WM_SETTEXT: {
         const LRESULT result = PassOn(message, wParam, lParam);

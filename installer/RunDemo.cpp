@@ -109,8 +109,7 @@ void PellixInstaller::RunDemo() {
 
     DemoDialog demo(calculator);
     demo.Run("DEMO_DLG", handle);
-    // A menu that a timed step opened would keep the calculator in its menu
-    // loop, where closing the window does not end the program.
-    SendMessageA(calculator, WM_CANCELMODE, 0, 0);
+    // A menu that a timed step left open is closed by the calculator itself
+    // before its window.
     CloseCalculator(calculator);
 }

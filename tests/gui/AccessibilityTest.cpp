@@ -128,7 +128,9 @@ TEST_F(Accessibility, TheEntryLineAndEveryButtonSayWhatTheyAreAndButtonsPress) {
         EXPECT_EQ(heard.action, "Press") << face;
         EXPECT_FALSE(heard.name.empty()) << face;
         const bool digit = face.size() == 1 && face[0] >= '0' && face[0] <= '9';
-        if (!digit) EXPECT_NE(heard.name, face) << "a reader would speak the face " << face;
+        if (!digit) {
+            EXPECT_NE(heard.name, face) << "a reader would speak the face " << face;
+        }
         EXPECT_EQ(heard.description.find(face), 0u) << face << ": the tip, " << heard.description;
     }
     const struct {

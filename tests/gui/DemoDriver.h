@@ -50,14 +50,6 @@ inline bool WaitForProcessEnd(DWORD process) {
     return ended;
 }
 
-// The menus a program shows open: its visible popup menu windows.
-inline int OpenMenus(DWORD process) {
-    int open = 0;
-    for (HWND menu : WindowsOfProcess(process, "#32768"))
-        if (IsWindowVisible(menu)) ++open;
-    return open;
-}
-
 // The installer with its main dialog, whose Demo button the tests press.
 class Demo : public ::testing::Test {
 protected:

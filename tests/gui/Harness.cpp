@@ -334,6 +334,13 @@ std::vector<HWND> WindowsOfProcess(DWORD processId, const char* className) {
     return search.found;
 }
 
+int OpenMenus(DWORD processId) {
+    int open = 0;
+    for (HWND menu : WindowsOfProcess(processId, "#32768"))
+        if (IsWindowVisible(menu)) ++open;
+    return open;
+}
+
 HWND WaitForDialog(DWORD processId, DWORD timeoutMs) {
     const DWORD start = GetTickCount();
     do {

@@ -75,6 +75,9 @@ HWND WaitForWindow(const char* className, const char* title, DWORD timeoutMs = P
 // Top-level windows of a process, optionally only of one class.
 std::vector<HWND> WindowsOfProcess(DWORD processId, const char* className = nullptr);
 
+// The menus a process shows open: its visible popup menu windows.
+int OpenMenus(DWORD processId);
+
 // A dialog (class "#32770") of the process that is visible; 0 on timeout.
 HWND WaitForDialog(DWORD processId, DWORD timeoutMs = Patience);
 // Waits until the process shows no dialog any more.

@@ -384,6 +384,49 @@ TEST_F(MainWindow, ClosingAsksAboutAnUnsavedTapeAndCancelKeepsTheProgramRunning)
     EXPECT_EQ(pellix.program.ExitCode(), 0u);
 }
 
+// Closed with a menu open (by another program, or as Windows ends), the
+// program ends all the same: under Wine a window destroyed inside its menu
+// loop once took the quit message with it, and the program ran on unseen.
+struct OpenMenuCase {
+    const char* name;
+    const char* keys;  // typed after the menu bar was entered ("" for the line menu)
+    int menus;
+    bool sent;  // WM_CLOSE sent rather than posted
+};
+
+class MainWindowClosedInAMenu : public MainWindow, public ::testing::WithParamInterface<OpenMenuCase> {};
+
+TEST_P(MainWindowClosedInAMenu, EndsTheProgram) {
+    const OpenMenuCase& c = GetParam();
+    ASSERT_TRUE(pellix.Start());
+    if (*c.keys) {
+        PostMessageA(pellix.main, WM_SYSCOMMAND, SC_KEYMENU, 0);
+        for (const char* key = c.keys; *key; ++key) PostMessageA(pellix.main, WM_CHAR, *key, 0);
+    } else {
+        // As Shift+F10 asks for it, without keys whose release could reach
+        // the question that closing asks.
+        pellix.Type("10+\t");  // the line selected, the keyboard in the tape
+        PostMessageA(pellix.main, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(pellix.main), -1);
+    }
+    ASSERT_TRUE(WaitUntil([&] { return OpenMenus(pellix.program.Id()) == c.menus; }));
+    // Sent without waiting for the answer: closing may ask about the tape.
+    if (c.sent)
+        SendNotifyMessageA(pellix.main, WM_CLOSE, 0, 0);
+    else
+        PostMessageA(pellix.main, WM_CLOSE, 0, 0);
+    const bool ended = pellix.WaitForEnd();
+    EXPECT_TRUE(ended);
+    if (!ended) pellix.program.Kill();
+}
+
+INSTANTIATE_TEST_SUITE_P(MainWindow, MainWindowClosedInAMenu,
+                         ::testing::Values(OpenMenuCase{"MenuBarSent", "c", 1, true},
+                                           OpenMenuCase{"SubmenuSent", "cc", 2, true},
+                                           OpenMenuCase{"SubmenuPosted", "cc", 2, false},
+                                           OpenMenuCase{"LineMenuSent", "", 1, true},
+                                           OpenMenuCase{"LineMenuPosted", "", 1, false}),
+                         [](const ::testing::TestParamInfo<OpenMenuCase>& info) { return std::string(info.param.name); });
+
 TEST_F(MainWindow, ASecondCopyRunsBesideTheFirst) {
     ASSERT_TRUE(pellix.Start());
     Pellix second;

@@ -123,7 +123,9 @@ TEST_F(Panels, EachPanelHasItsTemplatesControlsAt108UnitsWide) {
             const std::string what = std::string(panel.name) + " control " + std::to_string(c.id);
             HWND control = GetDlgItem(dialog, c.id);
             ASSERT_NE(control, nullptr) << what;
-            if (c.id != 46) EXPECT_EQ(harness::WindowText(control), c.caption) << what;
+            if (c.id != 46) {
+                EXPECT_EQ(harness::WindowText(control), c.caption) << what;
+            }
             ExpectNear(RectInParent(control), DialogX(c.x), DialogY(c.y), DialogX(c.width), DialogY(c.height), what);
         }
     }

@@ -117,6 +117,11 @@ public:
     bool Close() {
         probe.reset();
         PostMessageA(main, WM_CLOSE, 0, 0);
+        return WaitForEnd();
+    }
+    // Waits for the program to end, answering "No" when the tape asks about
+    // saving.
+    bool WaitForEnd() {
         return harness::WaitUntil([this] {
             for (HWND box : harness::WindowsOfProcess(program.Id(), "#32770"))
                 if (IsWindowVisible(box)) harness::PressButton(box, IDNO);

@@ -85,7 +85,7 @@ TEST_F(TapeConfiguration, RefusesLineCountsOutsideTheRangeAndStaysOpen) {
     HWND dialog = Open();
     ASSERT_NE(dialog, nullptr);
     const std::string most = std::to_string(MostLines(dialog));
-    for (const std::string refused : {std::to_string(MostLines(dialog) + 1), std::string("0"), std::string("-3"),
+    for (const std::string& refused : {std::to_string(MostLines(dialog) + 1), std::string("0"), std::string("-3"),
                                       std::string("abc"), std::string("65537")}) {
         SetLines(dialog, refused.c_str());
         harness::PressButton(dialog, IDOK);

@@ -49,12 +49,7 @@ protected:
         pellix.Settle();
     }
     std::string Mark() const { return WindowText(GetDlgItem(pellix.main, IDC_ENTRY_MARK)); }
-    // The menus the program shows (popups open on the screen).
-    int OpenMenus() const {
-        int open = 0;
-        for (HWND menu : WindowsOfProcess(pellix.program.Id(), "#32768")) open += IsWindowVisible(menu) ? 1 : 0;
-        return open;
-    }
+    int OpenMenus() const { return harness::OpenMenus(pellix.program.Id()); }
 
     Pellix pellix;
 };
