@@ -228,13 +228,7 @@ TEST_F(BatchEntry, ATextFileOpenedFromTheMenuEntersWhatPastingItEnters) {
     pasted.entry = pellix.Entry();
 
     Restart();
-    PostCommand(pellix.main, IDM_OPEN);
-    HWND dialog = WaitForDialog(pellix.program.Id());
-    ASSERT_NE(dialog, nullptr);
-    SendMessageA(FileNameField(dialog), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
-    PressButton(dialog, IDOK);
-    ASSERT_TRUE(WaitForNoDialog(pellix.program.Id()));
-    pellix.Settle();
+    ASSERT_TRUE(pellix.OpenThroughDialog(path));
     EXPECT_EQ(Observe(), pasted);
     RemoveFile(path);
 }

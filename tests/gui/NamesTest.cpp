@@ -123,23 +123,6 @@ HWND NextBox(const Pellix& pellix, HWND besides, harness::BoxInfo& info) {
     return box;
 }
 
-// Takes the calculator's main window once a box its start-up showed has been
-// answered, as Pellix::Start does.
-bool AttachToMain(Pellix& pellix) {
-    if (!harness::WaitForNoDialog(pellix.program.Id())) return false;
-    HWND shown = nullptr;
-    harness::WaitUntil([&] {
-        for (HWND window : harness::WindowsOfProcess(pellix.program.Id(), "Pellix"))
-            if (IsWindowVisible(window)) shown = window;
-        return shown != nullptr;
-    });
-    if (!shown) return false;
-    pellix.main = shown;
-    harness::Sync(shown);
-    pellix.probe = std::make_unique<harness::ProgramProbe>(shown);
-    return pellix.probe->Ready();
-}
-
 class NamesTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -194,7 +177,7 @@ TEST_F(NamesTest, AMissingFileIsNamedAsItIsAndDoesNotStayAttached) {
     harness::Screenshot("names_missing_file");
     EXPECT_EQ(info.text, "Could not open file: '" + missing + "'");
     harness::PressButton(box, IDOK);
-    ASSERT_TRUE(AttachToMain(pellix));
+    ASSERT_TRUE(harness::WaitForNoDialog(pellix.program.Id()) && pellix.Attach());
 
     pellix.Type("12+");
     harness::PostCommand(pellix.main, IDM_SAVE);
@@ -340,7 +323,7 @@ TEST_F(NamesRecoveryTest, ACyrillicUserKeepsTheTapeAndGetsItBack) {
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(harness::ReadBox(box).text, "Pellix did not close normally. Restore the tape you were working on?");
     harness::PressButton(box, IDYES);
-    ASSERT_TRUE(AttachToMain(pellix));
+    ASSERT_TRUE(harness::WaitForNoDialog(pellix.program.Id()) && pellix.Attach());
     EXPECT_EQ(TapeNumbers(pellix), std::vector<std::string>{"5"});
     EXPECT_EQ(pellix.Entry(), "8");
     ASSERT_TRUE(pellix.Close());

@@ -99,17 +99,35 @@ public:
     bool Start(const std::string& arguments = "", bool answerTips = false,
                const std::string& exePath = harness::ProgramPath("pellix.exe")) {
         if (!program.Start(exePath, arguments)) return false;
-        main = WaitForMain();
-        if (!main) return false;
+        if (!WaitForMain()) return false;
         if (answerTips) {
             if (HWND tips = harness::WaitForDialog(program.Id())) {
                 harness::PressButton(tips, IDOK);
                 harness::WaitForNoDialog(program.Id());
             }
         }
+        return Attach();
+    }
+    // Takes the started program's main window once it is shown (a box its
+    // start-up showed having been answered) and the probe in it.
+    bool Attach() {
+        main = WaitForMain();
+        if (!main) return false;
         harness::Sync(main);
         probe = std::make_unique<harness::ProgramProbe>(main);
         return probe->Ready();
+    }
+    // Opens the file `path` through File, Open and its dialog, and waits
+    // until the program has read it.
+    bool OpenThroughDialog(const std::string& path) const {
+        harness::PostCommand(main, IDM_OPEN);
+        HWND dialog = harness::WaitForDialog(program.Id());
+        if (!dialog) return false;
+        SendMessageA(harness::FileNameField(dialog), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
+        harness::PressButton(dialog, IDOK);
+        if (!harness::WaitForNoDialog(program.Id())) return false;
+        Settle();
+        return true;
     }
 
     // Closes the window (answering "No" when the tape asks about saving) and

@@ -71,17 +71,7 @@ bool StartAnswering(Pellix& pellix, int button, harness::BoxInfo& seen, const ch
     seen = harness::ReadBox(box);
     harness::Screenshot(shot);
     harness::PressButton(box, button);
-    HWND shown = nullptr;
-    harness::WaitUntil([&] {
-        for (HWND window : harness::WindowsOfProcess(pellix.program.Id(), "Pellix"))
-            if (IsWindowVisible(window)) shown = window;
-        return shown != nullptr;
-    });
-    if (!shown) return false;
-    pellix.main = shown;
-    harness::Sync(shown);
-    pellix.probe = std::make_unique<harness::ProgramProbe>(shown);
-    return pellix.probe->Ready();
+    return pellix.Attach();
 }
 
 class Recovery : public ::testing::Test {

@@ -108,13 +108,7 @@ TEST_F(TrustedTotals, ATapeOpensInTheSyntaxItWasMadeIn) {
 
     StartRun("261");
     EXPECT_EQ(Mark(), "Calc");
-    PostCommand(pellix.main, IDM_OPEN);  // the open dialog, given the file's name
-    HWND dialog = WaitForDialog(pellix.program.Id());
-    ASSERT_NE(dialog, nullptr);
-    SendMessageA(FileNameField(dialog), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(path.c_str()));
-    PressButton(dialog, IDOK);
-    ASSERT_TRUE(WaitForNoDialog(pellix.program.Id()));
-    pellix.Settle();
+    ASSERT_TRUE(pellix.OpenThroughDialog(path));
     EXPECT_TRUE(pellix.probe->Checked(IDM_SYNTAX_ADDING));
     EXPECT_FALSE(pellix.probe->Checked(IDM_SYNTAX_CALC));
     EXPECT_EQ(Mark(), "Add");
